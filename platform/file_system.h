@@ -1,0 +1,30 @@
+// The file system as the programs see it: names relative to the current directory, the
+// last-write age of a file, a directory search with Windows wildcards, file removal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Joins a directory and a name on this platform, where the Windows programs used "\".
+inline constexpr char kPathSeparator = '/';
+
+std::string currentDirectory();
+// The directory that holds the running program (no trailing separator).
+std::string programDirectory();
+
+// The last-write time in local time as a packed DOS date and time (date in the high 16
+// bits, time in the low 16, 2-second steps); -1 for a missing name or a directory.
+int fileAge(const std::string& name);
+
+// Names in the current directory matching pattern ("*" any run, "?" one character),
+// letters compared without regard to case, as the Windows search compared them.
+// Directories that match are listed too; "." and ".." never are.
+std::vector<std::string> findFiles(const std::string& pattern);
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+bool removeFile(const std::string& name);
+bool fileExists(const std::string& name);
+
+}  // namespace platform

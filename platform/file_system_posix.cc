@@ -1,0 +1,90 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+
+namespace platform {
+
+std::string currentDirectory() {
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return std::string();
+  return buffer;
+}
+
+std::string programDirectory() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return currentDirectory();
+  std::string path(buffer, static_cast<std::size_t>(n));
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+int fileAge(const std::string& name) {
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return -1;
+  std::tm tm;
+  if (localtime_r(&info.st_mtime, &tm) == nullptr) return -1;
+  // The DOS date counts years from 1980.
+  int year = tm.tm_year + 1900 - 1980;
+  if (year < 0) year = 0;
+  unsigned date = (static_cast<unsigned>(year & 0x7F) << 9) |
+                  (static_cast<unsigned>(tm.tm_mon + 1) << 5) |
+                  static_cast<unsigned>(tm.tm_mday);
+  unsigned time = (static_cast<unsigned>(tm.tm_hour) << 11) |
+                  (static_cast<unsigned>(tm.tm_min) << 5) |
+                  static_cast<unsigned>(tm.tm_sec / 2);
+  return static_cast<int>((date << 16) | time);
+}
+
+bool wildcardMatch(const std::string& pattern, const std::string& name) {
+  std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
+  auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  };
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+      ++p;
+      ++n;
+    } else if (starP != std::string::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::vector<std::string> findFiles(const std::string& pattern) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(".");
+  if (dir == nullptr) return names;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (wildcardMatch(pattern, name)) names.push_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+bool removeFile(const std::string& name) { return std::remove(name.c_str()) == 0; }
+
+bool fileExists(const std::string& name) {
+  struct stat info;
+  return stat(name.c_str(), &info) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The running process and the programs it starts.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Records the program's arguments; main calls it first.
+void setCommandLine(int argc, const char* const* argv);
+// The command line as one text, as the Windows programs received it: the program token
+// first, then the arguments joined by single blanks. The program token is the program's
+// base name with ".exe" at its end and no blank inside, so a splitter that starts at the
+// first ".exe" starts at the program and sees each argument after it.
+std::string commandLine();
+
+// Starts the desktop's opener (xdg-open) on file, with params as further arguments when
+// not empty, without a shell and without waiting. Non-zero when the opener was started.
+int openDocument(const std::string& file, const std::string& params);
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::string& programToken() {
+  static std::string token = "program.exe";
+  return token;
+}
+
+std::string& argumentText() {
+  static std::string text;
+  return text;
+}
+
+// The base name, without blanks and without any ".exe" of its own, then ".exe".
+std::string makeProgramToken(const char* argv0) {
+  std::string name = argv0 != nullptr ? argv0 : "program";
+  std::size_t slash = name.rfind('/');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  std::string token;
+  for (char c : name) {
+    if (c != ' ') token.push_back(c);
+  }
+  for (std::size_t at; (at = token.find(".exe")) != std::string::npos;) token.erase(at, 4);
+  if (token.empty()) token = "program";
+  return token + ".exe";
+}
+
+}  // namespace
+
+void setCommandLine(int argc, const char* const* argv) {
+  programToken() = makeProgramToken(argc > 0 ? argv[0] : nullptr);
+  std::string& text = argumentText();
+  text.clear();
+  for (int i = 1; i < argc; ++i) {
+    text += ' ';
+    text += argv[i];
+  }
+}
+
+std::string commandLine() { return programToken() + argumentText(); }
+
+int openDocument(const std::string& file, const std::string& params) {
+  std::vector<std::string> args = {"xdg-open", file};
+  if (!params.empty()) args.push_back(params);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return 0;
+  // The caller does not wait for the opener; a detached waiter reaps it when it ends.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return 1;
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/text_file.h"
+
+#include <cstdio>
+
+namespace platform {
+
+bool TextOut::open(const std::string& path, bool append) {
+  close();
+  file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
+  owned_ = file_ != nullptr;
+  return isOpen();
+}
+
+void TextOut::openStandardOutput() {
+  close();
+  file_ = stdout;
+  owned_ = false;
+}
+
+void TextOut::openStandardError() {
+  close();
+  file_ = stderr;
+  owned_ = false;
+}
+
+void TextOut::close() {
+  if (file_ == nullptr) return;
+  if (owned_) {
+    std::fclose(file_);
+  } else {
+    std::fflush(file_);
+  }
+  file_ = nullptr;
+  owned_ = false;
+}
+
+TextOut& TextOut::operator<<(std::string_view text) {
+  if (file_ == nullptr) return *this;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::fwrite(text.data() + start, 1, end - start, file_);
+    if (end < text.size()) std::fwrite("\r\n", 1, 2, file_);
+    start = end + 1;
+  }
+  return *this;
+}
+
+TextOut& TextOut::operator<<(int value) { return *this << static_cast<long>(value); }
+
+TextOut& TextOut::operator<<(long value) { return *this << std::to_string(value); }
+
+TextOut& TextOut::operator<<(unsigned value) { return *this << std::to_string(value); }
+
+void TextOut::flush() {
+  if (file_ != nullptr) std::fflush(file_);
+}
+
+bool TextIn::open(const std::string& path) {
+  close();
+  file_ = std::fopen(path.c_str(), "rb");
+  failed_ = false;
+  return isOpen();
+}
+
+void TextIn::close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
+// One character of text: CR LF comes back as "\n"; EOF as -1.
+int TextIn::nextChar() {
+  int c = std::fgetc(file_);
+  if (c != '\r') return c;
+  int following = std::fgetc(file_);
+  if (following == '\n') return '\n';
+  if (following != EOF) std::ungetc(following, file_);
+  return '\r';
+}
+
+bool TextIn::readLine(std::size_t maxChars, std::string& line) {
+  line.clear();
+  if (file_ == nullptr || failed_) return false;
+  bool any = false;
+  for (;;) {
+    int c = nextChar();
+    if (c == EOF) {
+      if (!any) failed_ = true;
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() == maxChars) {
+      failed_ = true;
+      line.clear();
+      return false;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+std::size_t TextIn::read(char* buffer, std::size_t count) {
+  if (file_ == nullptr) return 0;
+  std::size_t n = 0;
+  while (n < count) {
+    int c = nextChar();
+    if (c == EOF) break;
+    buffer[n++] = static_cast<char>(c);
+  }
+  return n;
+}
+
+bool readBinaryFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  std::fclose(file);
+  return true;
+}
+
+bool writeBinaryFile(const std::string& path, std::string_view bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace platform
