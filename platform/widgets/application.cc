@@ -1,0 +1,95 @@
+#include "platform/widgets/application.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_ask.H>
+
+#include "platform/process.h"
+#include "platform/text_file.h"
+#include "platform/widgets/display.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/shift_jis.h"
+#include "platform/widgets/toolkit.h"
+
+namespace widgets {
+namespace {
+
+Fl_Event_Dispatch previousDispatch = nullptr;
+bool dispatchHooked = false;
+
+TApplication::ModalDriver& driverSlot() {
+  static TApplication::ModalDriver driver;
+  return driver;
+}
+
+// Key events of this layer's forms go through the form's dispatch first; everything else
+// goes on as it would have without the hook.
+int dispatchEvent(int event, Fl_Window* window) {
+  if (event == FL_KEYBOARD) {
+    Fl_Window* target = Fl::modal() != nullptr ? Fl::modal() : window;
+    TForm* form = formOfWindow(target);
+    WORD key = keyOfEvent();
+    if (form != nullptr && key != 0 && form->dispatchKey(key, shiftOfEvent())) return 1;
+  }
+  return previousDispatch != nullptr ? previousDispatch(event, window)
+                                     : Fl::handle_(event, window);
+}
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  destroyComponents();
+  if (dispatchHooked && Fl::event_dispatch() == dispatchEvent) {
+    Fl::event_dispatch(previousDispatch);
+  }
+  dispatchHooked = false;
+  closeDisplay();
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr || !openDisplay()) return;
+  mainForm_->Show();
+  while (!terminated_ && mainForm_ != nullptr && mainForm_->windowShown()) Fl::wait();
+  if (mainForm_ != nullptr) mainForm_->Hide();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  if (!displayOpen()) {
+    platform::TextOut err;
+    err.openStandardError();
+    err << title_ << ": " << error.what() << "\n";
+    return;
+  }
+  std::string title = shiftJisToUtf8(title_);
+  fl_message_title(title.c_str());
+  fl_alert("%s", error.what());
+}
+
+bool TApplication::HelpContext(int) {
+  if (helpFile_.empty()) return false;
+  return platform::openDocument(helpFile_, "") != 0;
+}
+
+void TApplication::setModalDriver(ModalDriver driver) { driverSlot() = std::move(driver); }
+
+const TApplication::ModalDriver& TApplication::modalDriver() { return driverSlot(); }
+
+void TApplication::hookKeys() {
+  if (dispatchHooked) return;
+  previousDispatch = Fl::event_dispatch();
+  Fl::event_dispatch(dispatchEvent);
+  dispatchHooked = true;
+}
+
+void TApplication::forgetForm(TForm* form) {
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+TApplication* Application() {
+  static TApplication application;
+  return &application;
+}
+
+}  // namespace widgets

@@ -1,0 +1,94 @@
+#include "platform/widgets/control.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
+
+#include "platform/widgets/form.h"
+#include "platform/widgets/toolkit.h"
+
+namespace widgets {
+
+TControl::TControl(TForm* form) : TComponent(form), form_(form) {
+  font_.assign(*form->Font());
+  color_ = form->Color();
+  font_.OnChange = [this] {
+    if (widget_ != nullptr) applyFont();
+  };
+}
+
+TControl::~TControl() {
+  form_->forgetControl(this);
+  if (widget_ == nullptr) return;
+  if (widget_->parent() != nullptr) widget_->parent()->remove(widget_);
+  delete widget_;
+}
+
+void TControl::setBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  placeWidget();
+}
+
+void TControl::placeWidget() {
+  if (widget_ == nullptr) return;
+  widget_->resize(left_, top_ + form_->clientTop(), width_, height_);
+  widget_->redraw();
+  if (widget_->window() != nullptr) widget_->window()->redraw();
+}
+
+void TControl::setVisible(bool visible) {
+  visible_ = visible;
+  if (widget_ == nullptr) return;
+  if (visible) {
+    widget_->show();
+  } else {
+    widget_->hide();
+  }
+  if (widget_->window() != nullptr) widget_->window()->redraw();
+}
+
+void TControl::setColor(TColor color) {
+  color_ = color;
+  if (widget_ != nullptr) applyColor();
+}
+
+bool TControl::Focused() const {
+  if (form_->windowShown()) {
+    const Fl_Widget* focus = Fl::focus();
+    return widget_ != nullptr && focus != nullptr && widget_->contains(focus);
+  }
+  return form_->activeControl() == this;
+}
+
+void TControl::SetFocus() {
+  form_->setActiveControl(this);
+  if (form_->windowShown() && widget_ != nullptr) widget_->take_focus();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::attach(Fl_Widget* widget) {
+  widget_ = widget;
+  widget_->user_data(this);
+  form_->adoptWidget(widget_);
+  placeWidget();
+  applyFont();
+  applyColor();
+}
+
+void TControl::applyFont() {
+  applyLabelFont(widget_, font_);
+  widget_->redraw();
+}
+
+void TControl::applyColor() {
+  widget_->color(toolkitColor(color_));
+  widget_->redraw();
+}
+
+}  // namespace widgets

@@ -1,0 +1,32 @@
+// The X display behind the windows, the screen, the mouse pointer and the clipboard.
+// Without a display FLTK ends the process at the first window it shows, so callers that
+// may run on a machine without a desktop ask openDisplay first.
+#pragma once
+
+#include <string>
+
+#include "platform/widgets/types.h"
+
+namespace widgets {
+
+// Connects the toolkit to the display named by DISPLAY; false when none can be opened.
+// A connection this layer opened is closed again by closeDisplay (the application object
+// does that when it goes, so a library leaves no connection behind when unloaded).
+bool openDisplay();
+bool displayOpen();
+void closeDisplay();
+
+// Screen size in pixels; 0 by 0 without a display.
+TPoint screenSize();
+
+// The mouse pointer's place on the screen (the Windows GetCursorPos); false without a
+// display.
+bool getCursorPos(TPoint& point);
+
+// Puts text (Shift-JIS bytes) on the desktop clipboard. Without a display the text is
+// kept in the process only, where clipboardText finds it as well.
+void setClipboardText(const std::string& text);
+// The text this process last put on the clipboard.
+std::string clipboardText();
+
+}  // namespace widgets
