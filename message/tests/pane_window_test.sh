@@ -10,7 +10,7 @@ host=$1
 artifacts=$2
 mkdir -p "$artifacts"
 work=$(mktemp -d "${TMPDIR:-/tmp}/pane.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

@@ -4,6 +4,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
+
 #include "platform/process.h"
 #include "platform/text_file.h"
 #include "platform/widgets/display.h"
@@ -27,7 +29,7 @@ TApplication::ModalDriver& driverSlot() {
 int dispatchEvent(int event, Fl_Window* window) {
   if (event == FL_KEYBOARD) {
     Fl_Window* target = Fl::modal() != nullptr ? Fl::modal() : window;
-    TForm* form = formOfWindow(target);
+    TForm* form = Application()->formOfWindow(target);
     WORD key = keyOfEvent();
     if (form != nullptr && key != 0 && form->dispatchKey(key, shiftOfEvent())) return 1;
   }
@@ -45,7 +47,6 @@ TApplication::~TApplication() {
     Fl::event_dispatch(previousDispatch);
   }
   dispatchHooked = false;
-  closeDisplay();
 }
 
 void TApplication::Run() {
@@ -53,6 +54,10 @@ void TApplication::Run() {
   mainForm_->Show();
   while (!terminated_ && mainForm_ != nullptr && mainForm_->windowShown()) Fl::wait();
   if (mainForm_ != nullptr) mainForm_->Hide();
+}
+
+void TApplication::ProcessMessages() {
+  if (displayOpen()) Fl::wait(0);
 }
 
 void TApplication::ShowException(const std::exception& error) {
@@ -83,8 +88,18 @@ void TApplication::hookKeys() {
   dispatchHooked = true;
 }
 
+void TApplication::addForm(TForm* form) { forms_.push_back(form); }
+
 void TApplication::forgetForm(TForm* form) {
   if (mainForm_ == form) mainForm_ = nullptr;
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
+
+TForm* TApplication::formOfWindow(const void* window) const {
+  for (TForm* form : forms_) {
+    if (form->window() == window) return form;
+  }
+  return nullptr;
 }
 
 TApplication* Application() {

@@ -5,13 +5,14 @@
 //
 // Each program or library that links this layer has its own application object,
 // Application(). A library's one goes when the library is unloaded: its forms are freed,
-// the key dispatch hook it set is given back and the display connection it opened closed,
-// so no timeout, hook or font of the library outlives its code.
+// their timers with them, and the key dispatch hook it set is given back, so no timeout,
+// hook or font name of the library outlives its code.
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/component.h"
 
@@ -41,6 +42,8 @@ class TApplication : public TComponent {
   // Shows the main form and runs the event loop until the main form closes or Terminate.
   // Returns at once without a main form or without a display.
   void Run();
+  // Handles the events that are waiting, without waiting for more.
+  void ProcessMessages();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
   // The standard exception box: the message in a box with the title (standard error
@@ -57,14 +60,17 @@ class TApplication : public TComponent {
   static const ModalDriver& modalDriver();
 
   // Inside the layer: routes key events of this layer's windows through their forms;
-  // forgets a form that goes.
+  // knows the form of each window of this layer.
   void hookKeys();
+  void addForm(TForm* form);
   void forgetForm(TForm* form);
+  TForm* formOfWindow(const void* window) const;
 
  private:
   std::string title_, helpFile_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  std::vector<TForm*> forms_;
 };
 
 TApplication* Application();

@@ -10,11 +10,11 @@
 namespace widgets {
 
 // Connects the toolkit to the display named by DISPLAY; false when none can be opened.
-// A connection this layer opened is closed again by closeDisplay (the application object
-// does that when it goes, so a library leaves no connection behind when unloaded).
+// The connection stays for the rest of the process, shared by every user of the toolkit
+// (a library unloaded and loaded again finds it open): FLTK cannot close it and reopen it
+// without keeping fonts of the closed one.
 bool openDisplay();
 bool displayOpen();
-void closeDisplay();
 
 // Screen size in pixels; 0 by 0 without a display.
 TPoint screenSize();

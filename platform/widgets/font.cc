@@ -9,25 +9,27 @@
 namespace widgets {
 namespace {
 
-// Slots of the two faces. FLTK keeps the name pointer for the rest of the process, past
-// the unload of a library that set it, so the names live on the heap and are never freed.
+// The two faces take FLTK's first two slots (Helvetica and Helvetica bold), so FLTK's own
+// texts (message boxes, tooltips) draw with them too. FLTK keeps a slot's name pointer for
+// the rest of the process, past the unload of a library that set it: a slot that already
+// holds the name is left alone, and a name set here lives on the heap and is never freed.
 // A leading blank is FLTK's code for the plain style, "B" for bold.
-constexpr Fl_Font kPlainSlot = FL_FREE_FONT;
-constexpr Fl_Font kBoldSlot = FL_FREE_FONT + 1;
+constexpr Fl_Font kPlainSlot = FL_HELVETICA;
+constexpr Fl_Font kBoldSlot = FL_HELVETICA_BOLD;
 
-const char* lastingName(const char* name) {
+void nameSlot(Fl_Font slot, const char* name) {
+  const char* current = Fl::get_font(slot);
+  if (current != nullptr && std::strcmp(current, name) == 0) return;
   std::size_t n = std::strlen(name) + 1;
-  char* copy = new char[n];
-  std::memcpy(copy, name, n);
-  return copy;
+  char* lasting = new char[n];
+  std::memcpy(lasting, name, n);
+  Fl::set_font(slot, lasting);
 }
 
 void registerFaces() {
   static const bool registered = [] {
-    static const char* plain = lastingName(" IPAPGothic");
-    static const char* bold = lastingName("BIPAPGothic");
-    Fl::set_font(kPlainSlot, plain);
-    Fl::set_font(kBoldSlot, bold);
+    nameSlot(kPlainSlot, " IPAPGothic");
+    nameSlot(kBoldSlot, "BIPAPGothic");
     return true;
   }();
   (void)registered;

@@ -19,11 +19,6 @@
 namespace widgets {
 namespace {
 
-std::vector<std::pair<Fl_Window*, TForm*>>& windowRegistry() {
-  static std::vector<std::pair<Fl_Window*, TForm*>> registry;
-  return registry;
-}
-
 // The close box; Escape that no control took does not close a form (FLTK's default would).
 void windowClosed(Fl_Widget*, void* form) {
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
@@ -106,13 +101,6 @@ class FormMenuBar : public Fl_Menu_Bar {
 
 }  // namespace
 
-TForm* formOfWindow(Fl_Window* window) {
-  for (auto& [w, form] : windowRegistry()) {
-    if (w == window) return form;
-  }
-  return nullptr;
-}
-
 TForm::TForm(TComponent* owner) : TComponent(owner) {
   Fl_Group* current = Fl_Group::current();
   window_ = new Fl_Double_Window(clientWidth_, clientHeight_);
@@ -121,17 +109,13 @@ TForm::TForm(TComponent* owner) : TComponent(owner) {
   window_->callback(windowClosed, this);
   window_->color(toolkitColor(color_));
   window_->xclass("Tarvo");
-  windowRegistry().emplace_back(window_, this);
+  Application()->addForm(this);
   applyBorder();
 }
 
 TForm::~TForm() {
   destroyComponents();
   Application()->forgetForm(this);
-  auto& registry = windowRegistry();
-  registry.erase(std::remove_if(registry.begin(), registry.end(),
-                                [this](const auto& entry) { return entry.second == this; }),
-                 registry.end());
   if (menuBar_ != nullptr) {
     window_->remove(menuBar_);
     delete menuBar_;

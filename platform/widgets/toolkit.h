@@ -7,7 +7,6 @@
 #include "platform/widgets/types.h"
 
 class Fl_Widget;
-class Fl_Window;
 
 namespace widgets {
 
@@ -18,9 +17,5 @@ TShiftState shiftOfEvent();
 // FLTK's shortcut value for a shortcut, for the text a menu shows beside its item.
 int toolkitShortcut(TShortCut shortcut);
 void applyLabelFont(Fl_Widget* widget, const TFont& font);
-
-class TForm;
-// The form of one of this layer's windows, or null for a window of someone else.
-TForm* formOfWindow(Fl_Window* window);
 
 }  // namespace widgets

@@ -3,6 +3,9 @@
 # (-displayfd), so tests can run in parallel. The display has no window manager.
 # Usage: with_xvfb.sh command [arguments...]; exits with the command's status.
 set -u
+# Toolkit leaks that every windowed run shows (see lsan.supp) are not the tests' concern.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 dir=$(mktemp -d "${TMPDIR:-/tmp}/xvfb.XXXXXX") || exit 1
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 server=$!
