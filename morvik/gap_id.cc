@@ -1,10 +1,10 @@
 #include "morvik/gap_id.h"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 
-#include "morvik/piece_reader.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -42,7 +42,7 @@ void GapID::setError(const std::string& message) {
 
 // A blank is skipped; any other byte takes the next one as its second digit (a blank
 // second counts as "1"); a byte that ends the piece is dropped.
-void GapID::scanPiece(const std::string& piece, std::size_t capacity) {
+void GapID::scanPiece(std::string_view piece, std::size_t capacity) {
   for (std::size_t k = 0; k < piece.size(); ++k) {
     if (piece[k] == ' ') continue;
     if (k + 1 == piece.size()) return;
@@ -54,19 +54,33 @@ void GapID::scanPiece(const std::string& piece, std::size_t capacity) {
 }
 
 bool GapID::readRandomNumberText() {
-  platform::TextIn in(fileName);
-  std::error_code failure;
-  std::uintmax_t size = std::filesystem::file_size(fileName, failure);
-  if (!in.isOpen() || failure) {
+  std::string bytes;
+  // A folder of that name cannot be read either.
+  if (platform::fileAge(fileName) == -1 || !platform::readBinaryFile(fileName, bytes)) {
     setError(openError);
     return false;
   }
   // A number takes at least three bytes in a well-formed file; more are ignored.
-  std::size_t capacity = static_cast<std::size_t>(size / 3);
+  std::size_t capacity = bytes.size() / 3;
   numbers.clear();
-  PieceReader reader(in, kPieceBytes);
-  std::string piece;
-  while (reader.next(piece)) scanPiece(piece, capacity);
+  // The lines as a text stream gives them (CR LF or LF ends a line), each read in pieces
+  // of at most kPieceBytes. The file is read whole: it is read again for every ID, and a
+  // stream that hands out one character at a time made long runs slow.
+  std::string_view text(bytes);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) {
+      end = text.size();
+    } else if (end > start && text[end - 1] == '\r') {
+      --end;
+    }
+    for (std::size_t at = start; at < end; at += kPieceBytes) {
+      scanPiece(text.substr(at, std::min(kPieceBytes, end - at)), capacity);
+    }
+    start = next;
+  }
   count = static_cast<int>(numbers.size());
   return true;
 }

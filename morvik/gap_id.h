@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/prng.h"
@@ -45,5 +46,5 @@ class GapID {
 
  private:
   void setError(const std::string& message);
-  void scanPiece(const std::string& piece, std::size_t capacity);
+  void scanPiece(std::string_view piece, std::size_t capacity);
 };

@@ -10,7 +10,8 @@ cd "$work"
 
 # The source: Shift_JIS-style lines of 62 bytes with CR LF, cut to the size asked for.
 printf '01 \x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1 line of a source text for the benchmark.\r\n' >line
-yes "$(cat line)" | head -c "$((megabytes * 1024 * 1024))" >who.txt
+# (yes ends on the broken pipe when head has enough.)
+(yes "$(cat line)" || true) | head -c "$((megabytes * 1024 * 1024))" >who.txt
 printf '1 Name 2010/05/08(Sat) 12:34:56.78 ID:abcdefgh\r\n' >morvik.txt
 # A random-number file of fenly's default size, 32 KB of two-digit numbers.
 awk 'BEGIN { srand(1); for (l = 0; l < 530; l++) { s = "";
@@ -21,12 +22,14 @@ measure() {
   local label=$1
   shift
   /usr/bin/time -f "%e %M" -o timing "$@" >/dev/null
+  rm -f who[0-9]*.txt
   read -r seconds kilobytes <timing
   printf '%-28s wall %6.2f s   peak memory %8d KB\n' "$label" "$seconds" "$kilobytes"
 }
 
 echo "source text: $(stat -c %s who.txt) bytes"
-measure "cat who.txt" cat who.txt
+measure "cat who.txt >copy.txt" sh -c 'cat who.txt >copy.txt'
+rm -f copy.txt
 measure "morvik -r- (N = 30)" "$morvik" -r-
 measure "morvik -r- -w1" "$morvik" -r- -w1
 measure "morvik -r- -m -w2" "$morvik" -r- -m -w2
