@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -55,8 +54,7 @@ void GapID::scanPiece(std::string_view piece, std::size_t capacity) {
 
 bool GapID::readRandomNumberText() {
   std::string bytes;
-  // A folder of that name cannot be read either.
-  if (platform::fileAge(fileName) == -1 || !platform::readBinaryFile(fileName, bytes)) {
+  if (!platform::readBinaryFile(fileName, bytes)) {
     setError(openError);
     return false;
   }
