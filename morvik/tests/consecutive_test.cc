@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_dir.h"
+#include "morvik_test.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ const std::string kShiftJisTemplate =
     "1 " + kColon + "\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1" + kColon +
     "2010/05/08(\x93\x79) 12:34:56.78 ID:abcdefgh";
 
-class ConsecutiveTest : public ScratchDir {};
+class ConsecutiveTest : public MorvikTest {};
 
 TEST_F(ConsecutiveTest, DateLineResults) {
   struct Case {
@@ -117,7 +117,7 @@ TEST_F(ConsecutiveTest, RenewsTheIdAfterEverySeventhHeader) {
   // Every number is 5, so every drawn ID is K eight times wherever it starts.
   std::string line;
   for (int k = 0; k < 20; ++k) line += "05 ";
-  writeBytes("fenly.txt", line + "\r\n");
+  putFile("fenly.txt", line + "\r\n");
   Consecutive type(kTemplate);
   ASSERT_EQ(type.dateLine(), 9);
   for (int header = 1; header <= 15; ++header) {

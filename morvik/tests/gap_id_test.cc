@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
-#include "scratch_dir.h"
+#include "morvik_test.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::uint32_t wordFor(int start, int count) {
 // 00 01 .. 09, each followed by a blank: 32 bytes with the line end.
 const std::string kTenNumbers = "00 01 02 03 04 05 06 07 08 09 \r\n";
 
-class GapIdTest : public ScratchDir {
+class GapIdTest : public MorvikTest {
  protected:
   FixedWord* fixGenerator(std::uint32_t word) {
     auto fixed = std::make_unique<FixedWord>(word);
@@ -42,7 +43,7 @@ class GapIdTest : public ScratchDir {
 };
 
 TEST_F(GapIdTest, DrawsEightCharactersFromTheStartOn) {
-  writeBytes("fenly.txt", kTenNumbers);
+  putFile("fenly.txt", kTenNumbers);
   fixGenerator(wordFor(7, 10));
   EXPECT_EQ(gap->nextID(), " ID:chz/3bE6");
   EXPECT_EQ(gap->count, 10);
@@ -52,7 +53,7 @@ TEST_F(GapIdTest, DrawsEightCharactersFromTheStartOn) {
 }
 
 TEST_F(GapIdTest, StartNearTheEndWraps) {
-  writeBytes("fenly.txt", kTenNumbers);
+  putFile("fenly.txt", kTenNumbers);
   fixGenerator(wordFor(8, 10));
   EXPECT_EQ(gap->nextID(), " ID:hz/3bE6K");
 }
@@ -70,7 +71,7 @@ TEST_F(GapIdTest, ReadsDigitPairs) {
       {"00 01\n02\n\n03 04 05 06 07", " ID:/3bE6Kyc"},  // lines, a last one without end
   };
   for (const Case& c : cases) {
-    writeBytes("fenly.txt", c.file);
+    putFile("fenly.txt", c.file);
     auto fresh = std::make_unique<GapID>();
     fresh->xorshift = std::make_unique<FixedWord>(0);
     EXPECT_EQ(fresh->nextID(), c.id) << c.file;
@@ -79,7 +80,7 @@ TEST_F(GapIdTest, ReadsDigitPairs) {
 
 TEST_F(GapIdTest, PairsDoNotSpanPiecesOf127Bytes) {
   // 126 blanks, then "1" ends the first piece and is dropped; "23" starts the second.
-  writeBytes("fenly.txt", std::string(126, ' ') + "123" + "\r\n");
+  putFile("fenly.txt", std::string(126, ' ') + "123" + "\r\n");
   EXPECT_TRUE(gap->readRandomNumberText());
   ASSERT_EQ(gap->count, 1);
   EXPECT_EQ(gap->numbers[0], 23);
@@ -87,7 +88,7 @@ TEST_F(GapIdTest, PairsDoNotSpanPiecesOf127Bytes) {
 
 TEST_F(GapIdTest, StoresAtMostOneNumberPerThreeBytes) {
   // Eight bytes hold four numbers, but only 8 / 3 = 2 are stored.
-  writeBytes("fenly.txt", "01020304");
+  putFile("fenly.txt", "01020304");
   EXPECT_TRUE(gap->readRandomNumberText());
   EXPECT_EQ(gap->count, 2);
 }
@@ -99,14 +100,14 @@ TEST_F(GapIdTest, MissingFileGivesNoIdAndKeepsTheGenerator) {
   EXPECT_EQ(fixed->steps, 0);
   EXPECT_EQ(gap->drawCount, 0);
   // A file that appears later is used from the next ID on.
-  writeBytes("fenly.txt", kTenNumbers);
+  putFile("fenly.txt", kTenNumbers);
   EXPECT_EQ(gap->nextID(), " ID:/3bE6Kyc");
   EXPECT_EQ(gap->error, "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
 }
 
 TEST_F(GapIdTest, FileWithoutNumbersGivesNoId) {
   for (const std::string file : {"", "     \r\n   \r\n", "7"}) {
-    writeBytes("fenly.txt", file);
+    putFile("fenly.txt", file);
     auto fresh = std::make_unique<GapID>();
     auto fixed = std::make_unique<FixedWord>(0xFFFFFFFF);
     FixedWord* raw = fixed.get();

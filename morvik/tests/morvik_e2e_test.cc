@@ -1,11 +1,11 @@
 // Runs the built morvik in a fresh folder and compares whole files byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <set>
 
-#include "scratch_dir.h"
+#include "morvik_test.h"
 
 namespace {
 
@@ -18,53 +18,55 @@ std::string header(int n, const std::string& time, const std::string& id = " ID:
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-class MorvikRun : public ScratchDir {
+class MorvikRun : public MorvikTest {
  protected:
-  // Runs morvik with arguments in the work folder; the exit code.
+  // Runs morvik with arguments in the scratch folder; the exit code.
   int run(const std::string& arguments) {
-    std::string command = "cd " + quoted(work_.string()) + " && TZ=UTC " +
-                          quoted(std::string(TARVO_BIN_DIR) + "/morvik") + " " + arguments +
-                          " >" + quoted((base_ / "stdout").string()) + " 2>" +
-                          quoted((base_ / "stderr").string());
-    int status = std::system(command.c_str());
-    out = readBytes(base_ / "stdout");
-    err = readBytes(base_ / "stderr");
-    return (status >> 8) & 0xFF;  // the wait status of a normal exit
+    int code = runCommand("TZ=UTC " + quoted(std::string(TARVO_BIN_DIR) + "/morvik") + " " +
+                          arguments + " >" + kStdout + " 2>" + kStderr);
+    out = fileBytes(kStdout);
+    err = fileBytes(kStderr);
+    return code;
   }
 
   // The headed text that the run named on standard output.
   std::string headed() {
     EXPECT_TRUE(std::regex_match(out, std::regex("who(-?[0-9]+-)?[0-9]+-[0-9]+\\.txt\r\n")))
         << out;
-    return readBytes(work_ / out.substr(0, out.size() - 2));
+    return fileBytes(out.substr(0, out.size() - 2));
   }
 
+  // The files of the folder but the captured output streams.
   std::set<std::string> files() {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(work_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
       names.insert(entry.path().filename().string());
     }
+    names.erase(kStdout);
+    names.erase(kStderr);
     return names;
   }
 
+  static constexpr const char* kStdout = "stdout.bin";
+  static constexpr const char* kStderr = "stderr.bin";
   std::string out;
   std::string err;
 };
 
 TEST_F(MorvikRun, WorkedExample) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "a\r\nb\r\nc\r\nd\r\ne\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "a\r\nb\r\nc\r\nd\r\ne\r\n");
   EXPECT_EQ(run("-w2"), 0);
   EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\na\r\nb\r\n\r\n" + header(3, "12:35:46") +
                           "\r\nc\r\nd\r\n\r\n" + header(4, "12:36:11") + "\r\ne\r\n");
   EXPECT_EQ(err, "");
-  EXPECT_EQ(readBytes("serial.txt"), "0\r\n");
-  EXPECT_EQ(readBytes("remove_e.txt"), "who.txt\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "0\r\n");
+  EXPECT_EQ(fileBytes("remove_e.txt"), "who.txt\r\n");
 }
 
 TEST_F(MorvikRun, BlockEndingWithTheTextEndsWithAHeader) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "a\r\nb\r\nc\r\nd");  // the last line without a line end
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "a\r\nb\r\nc\r\nd");  // the last line without a line end
   EXPECT_EQ(run("-w2"), 0);
   EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\na\r\nb\r\n\r\n" + header(3, "12:35:46") +
                           "\r\nc\r\nd\r\n\r\n" + header(4, "12:36:11") + "\r\n");
@@ -84,14 +86,13 @@ TEST_F(MorvikRun, LinesPerPost) {
       {"-w3 -r- -l -w2", 5, {2, 4}},
   };
   for (const Case& c : cases) {
-    for (const std::string& name : files()) std::filesystem::remove(work_ / name);
-    writeBytes(work_ / "morvik.txt", kTemplate);
+    for (const std::string& name : files()) std::filesystem::remove(name);
+    putFile("morvik.txt", kTemplate);
     std::string source;
     for (int k = 1; k <= c.lines; ++k) source += std::to_string(k) + "\r\n";
-    writeBytes(work_ / (std::string(c.arguments).find("my-work") != std::string::npos
-                            ? "my-work.txt"
-                            : "who.txt"),
-               source);
+    putFile(std::string(c.arguments).find("my-work") != std::string::npos ? "my-work.txt"
+                                                                          : "who.txt",
+            source);
     ASSERT_EQ(run(c.arguments), 0) << c.arguments << err;
     std::string expected = header(2, "12:35:21") + "\r\n";
     int post = 3;
@@ -111,8 +112,8 @@ TEST_F(MorvikRun, LinesPerPost) {
 }
 
 TEST_F(MorvikRun, MatrixModeWaitsForACompleteBlock) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "x\r\n01 a\r\n16 b\r\n26 c\r\ny\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "x\r\n01 a\r\n16 b\r\n26 c\r\ny\r\n");
   EXPECT_EQ(run("-m -w2"), 0);
   EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\nx\r\n01 a\r\n16 b\r\n26 c\r\n\r\n" +
                           header(3, "12:35:46") + "\r\ny\r\n");
@@ -137,8 +138,8 @@ TEST_F(MorvikRun, UsageEndsTheRunBeforeAnythingElse) {
     plain += commands[k] + "\r\n";
     commented += commands[k] + comments[k] + "\r\n";
   }
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who2.txt", "a\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who2.txt", "a\r\n");
   EXPECT_EQ(run("-V -VC"), 1);
   EXPECT_EQ(err, plain);
   EXPECT_EQ(out, "");
@@ -148,23 +149,23 @@ TEST_F(MorvikRun, UsageEndsTheRunBeforeAnythingElse) {
 }
 
 TEST_F(MorvikRun, SerialNumberOnRequest) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "a\r\n");
-  writeBytes("serial.txt", "11\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "a\r\n");
+  putFile("serial.txt", "11\r\n");
   EXPECT_EQ(run("-l"), 0);
   EXPECT_TRUE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
-  EXPECT_EQ(readBytes("serial.txt"), "12\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
   EXPECT_EQ(run("-r-"), 0);
   EXPECT_TRUE(std::regex_match(out, std::regex("who[0-9]+-[0-9]+\\.txt\r\n"))) << out;
   EXPECT_EQ(out.find("who12-"), std::string::npos);
-  EXPECT_EQ(readBytes("serial.txt"), "12\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
 }
 
 TEST_F(MorvikRun, CleanUpRemovesEarlierOutputsAndAMatchingSource) {
-  writeBytes("morvik.txt", kTemplate);
+  putFile("morvik.txt", kTemplate);
   for (const char* name : {"who.txt", "who7-8.txt", "error.txt", "tabulate.txt", "tab1.txt",
                            "cmb.txt", "unq2.txt", "keep.txt", "who2.txt"}) {
-    writeBytes(name, "x\r\n");
+    putFile(name, "x\r\n");
   }
   EXPECT_EQ(run("who2.txt"), 1);
   EXPECT_EQ(err, "who2.txt\r\n");
@@ -176,11 +177,11 @@ TEST_F(MorvikRun, CleanUpRemovesEarlierOutputsAndAMatchingSource) {
 }
 
 TEST_F(MorvikRun, IdsFromTheRandomNumberFile) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
   std::string numbers;
   for (int k = 0; k < 20; ++k) numbers += "05 ";
-  writeBytes("fenly.txt", numbers + "\r\n");
+  putFile("fenly.txt", numbers + "\r\n");
   EXPECT_EQ(run("-w1"), 0);
   std::string text = headed();
   EXPECT_NE(text.find(header(8, "12:37:51") + "\r\n"), std::string::npos);
@@ -189,10 +190,10 @@ TEST_F(MorvikRun, IdsFromTheRandomNumberFile) {
 }
 
 TEST_F(MorvikRun, MissingRandomNumberFile) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
   EXPECT_EQ(run("-w1"), 0);  // six headers: no ID drawn yet
-  writeBytes("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+  putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
   EXPECT_EQ(run("-w1"), 1);
   EXPECT_EQ(err, "No error | ifstream in( FENLY_TEXT.c_str(), ios::binary)\r\n");
   std::string text = headed();
@@ -204,8 +205,8 @@ TEST_F(MorvikRun, MissingRandomNumberFile) {
 
 TEST_F(MorvikRun, FixedHeaderRepeats) {
   const std::string fixed = "1 Nam^e whatever comes here";
-  writeBytes("morvik.txt", fixed + "\r\n");
-  writeBytes("who.txt", "a\r\nb\r\n");
+  putFile("morvik.txt", fixed + "\r\n");
+  putFile("who.txt", "a\r\nb\r\n");
   EXPECT_EQ(run("-w1"), 0);
   EXPECT_EQ(headed(), fixed + "\r\na\r\n\r\n" + fixed + "\r\nb\r\n\r\n" + fixed + "\r\n");
 }
@@ -231,22 +232,36 @@ TEST_F(MorvikRun, TemplateFailures) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove("morvik.txt");
-    if (c.bytes != "-") writeBytes("morvik.txt", c.bytes);
-    writeBytes("who.txt", "a\r\n");
+    if (c.bytes != "-") putFile("morvik.txt", c.bytes);
+    putFile("who.txt", "a\r\n");
     EXPECT_EQ(run(""), 1) << c.bytes;
     EXPECT_EQ(err, c.err) << c.bytes;
     EXPECT_EQ(out, "");
   }
 }
 
+TEST_F(MorvikRun, SourceThatCannotBeOpened) {
+  putFile("morvik.txt", kTemplate);
+  std::filesystem::create_directory("folder.txt");
+  for (const std::string name : {"missing.txt", "folder.txt"}) {
+    EXPECT_EQ(run(name), 1);
+    EXPECT_EQ(err, name + "\r\n");
+    EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\n");  // the first header stays
+  }
+  std::filesystem::remove("morvik.txt");
+  std::filesystem::create_directory("morvik.txt");
+  EXPECT_EQ(run(""), 1);
+  EXPECT_EQ(err, "morvik.txt\r\n");
+}
+
 TEST_F(MorvikRun, HeadedTextThatCannotBeCreated) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", "a\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "a\r\n");
   // Every name the run could take is a folder.
   for (int minute = 0; minute < 60; ++minute) {
     for (int second = 0; second < 60; ++second) {
-      std::filesystem::create_directory(work_ / ("who" + std::to_string(minute) + "-" +
-                                                 std::to_string(second) + ".txt"));
+      std::filesystem::create_directory("who" + std::to_string(minute) + "-" +
+                                        std::to_string(second) + ".txt");
     }
   }
   EXPECT_EQ(run("-r-"), 1);
@@ -255,8 +270,8 @@ TEST_F(MorvikRun, HeadedTextThatCannotBeCreated) {
 }
 
 TEST_F(MorvikRun, LongLinesAreCopiedInPieces) {
-  writeBytes("morvik.txt", kTemplate);
-  writeBytes("who.txt", std::string(5000, 'a') + "\r\n" + std::string(4223, 'b') + "\r\n");
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", std::string(5000, 'a') + "\r\n" + std::string(4223, 'b') + "\r\n");
   EXPECT_EQ(run("-w2"), 0);
   EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\n" + std::string(4223, 'a') + "\r\n" +
                           std::string(777, 'a') + "\r\n\r\n" + header(3, "12:35:46") + "\r\n" +
@@ -265,19 +280,19 @@ TEST_F(MorvikRun, LongLinesAreCopiedInPieces) {
 }
 
 TEST_F(MorvikRun, BadSourceAndRandomNumberFiles) {
-  writeBytes("morvik.txt", kTemplate);
+  putFile("morvik.txt", kTemplate);
   std::string garbage;
   for (int k = 0; k < 5000; ++k) garbage += static_cast<char>((k * 37) & 0xFF);
-  writeBytes("fenly.txt", garbage);
+  putFile("fenly.txt", garbage);
   // NUL bytes are copied as they are.
   std::string nuls(100, '\0');
-  writeBytes("who.txt", nuls + "\r\n" + nuls);
+  putFile("who.txt", nuls + "\r\n" + nuls);
   EXPECT_EQ(run("-w1"), 0);
   EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\n" + nuls + "\r\n\r\n" +
                           header(3, "12:35:46") + "\r\n" + nuls + "\r\n\r\n" +
                           header(4, "12:36:11") + "\r\n");
   // A 10 MB line, headers after every piece, IDs from the garbage.
-  writeBytes("who.txt", std::string(10 * 1024 * 1024, 'q'));
+  putFile("who.txt", std::string(10 * 1024 * 1024, 'q'));
   EXPECT_EQ(run("-w1"), 0) << err;
   std::string text = headed();
   std::size_t headers = 0;
@@ -287,8 +302,8 @@ TEST_F(MorvikRun, BadSourceAndRandomNumberFiles) {
   }
   EXPECT_EQ(headers, 10 * 1024 * 1024 / 4223 + 2);
   // A random-number file of blanks holds no number: the first draw fails.
-  writeBytes("fenly.txt", "   \r\n");
-  writeBytes("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+  putFile("fenly.txt", "   \r\n");
+  putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
   EXPECT_EQ(run("-w1"), 1);
   EXPECT_EQ(err, "No error | fenly.txt: count == 0\r\n");
 }

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "scratch_dir.h"
+#include "morvik_test.h"
 
 namespace {
 
-class PieceReaderTest : public ScratchDir {
+class PieceReaderTest : public MorvikTest {
  protected:
   std::vector<std::string> pieces(const std::string& bytes, std::size_t maxBytes) {
-    writeBytes("text.txt", bytes);
+    putFile("text.txt", bytes);
     platform::TextIn in("text.txt");
     PieceReader reader(in, maxBytes);
     std::vector<std::string> made;
