@@ -29,7 +29,7 @@ class Consecutive : public Characterizable {
   const std::string empty;
   const std::string idMarker = " ID:";
   std::unique_ptr<GapID> gapId;
-  int headerCount = 0;
+  long long headerCount = 0;  // wide enough for any text
   std::string date;
   std::string weekday;
   std::string idPart;

@@ -30,7 +30,7 @@ class GapID {
   const std::string failedId;
   const std::string idMarker = " ID:";
   const std::string fileName = "fenly.txt";
-  // Read with the file's own name so that the message names the statement that failed.
+  // The error texts: the read that failed, and a file without any number.
   const std::string openError = "ifstream in( FENLY_TEXT.c_str(), ios::binary)";
   const std::string emptyError = "fenly.txt: count == 0";
   const std::array<std::string, 64> characters;

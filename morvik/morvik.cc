@@ -76,7 +76,7 @@ void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options) {
   PieceReader reader(source, kMainLineBytes);
   std::string line;
-  int inBlock = 0;
+  long long inBlock = 0;
   while (reader.next(line)) {
     headed << line << "\n";
     ++inBlock;
