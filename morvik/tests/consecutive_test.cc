@@ -152,3 +152,17 @@ TEST(CharacterizableTest, PadsTo11AndCollectsErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LastPostingDateOffset, FindsTheLastToken) {
+  const std::string token = "\x93\x8A\x8D\x65\x93\xFA";
+  Zenkaku zenkaku;
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, "no token"), -1);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, ""), -1);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, token), 0);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, "ab" + token + "c" + token + "d"), 9);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, token.substr(0, 5)), -1);
+}
+
+}  // namespace
