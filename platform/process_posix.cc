@@ -1,10 +1,10 @@
 #include "platform/process.h"
 
+#include <errno.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -56,11 +56,20 @@ int openDocument(const std::string& file, const std::string& params) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return 0;
-  // The caller does not wait for the opener; a detached waiter reaps it when it ends.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return 1;
+  // The caller does not wait for the opener, and no thread of this process may wait for
+  // it either (the caller may be a library unloaded while the document is open): a short-
+  // lived child starts the opener and ends, so the opener is reaped by the system.
+  pid_t child = fork();
+  if (child < 0) return 0;
+  if (child == 0) {
+    pid_t opener;
+    _exit(posix_spawnp(&opener, "xdg-open", nullptr, nullptr, argv.data(), environ) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return 0;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "common/testing/scratch_dir.h"
@@ -57,6 +58,25 @@ TEST_F(FakeOpener, PassesTheFileAsOneArgumentWithoutAShell) {
   EXPECT_NE(platform::openDocument("tarvo.pdf; touch hacked", ""), 0);
   EXPECT_EQ(waitForOpened(), "tarvo.pdf; touch hacked\n");
   EXPECT_FALSE(platform::fileExists("hacked"));
+}
+
+int threadCount() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    count += task.is_directory();
+  }
+  return count;
+}
+
+// The caller may be a library that is unloaded while the document is still open, so no
+// thread of the process may be left waiting for the opener.
+TEST_F(FakeOpener, LeavesNoThreadWaitingForAnOpenerThatRuns) {
+  putFile("xdg-open",
+          "#!/bin/sh\necho \"$1\" > \"" + dir_.path() + "/opened.txt\"\nsleep 2\n");
+  int before = threadCount();
+  EXPECT_NE(platform::openDocument("tarvo.pdf", ""), 0);
+  EXPECT_EQ(waitForOpened(), "tarvo.pdf\n");
+  EXPECT_EQ(threadCount(), before);
 }
 
 TEST_F(FakeOpener, FailsWhenNoOpenerCanBeStarted) {
