@@ -115,6 +115,7 @@ TForm::TForm(TComponent* owner) : TComponent(owner) {
 
 TForm::~TForm() {
   destroyComponents();
+  if (auto* owner = dynamic_cast<TApplication*>(Owner())) owner->forgetForm(this);
   Application()->forgetForm(this);
   if (menuBar_ != nullptr) {
     window_->remove(menuBar_);
