@@ -32,6 +32,7 @@ class FormMenuBar : public Fl_Menu_Bar {
  public:
   FormMenuBar(int w, const TFont& font) : Fl_Menu_Bar(0, 0, w, TForm::kMenuHeight) {
     box(FL_FLAT_BOX);
+    color(toolkitColor(clBtnFace));
     face_ = font.toolkitFace();
     textfont(face_);
     textsize(12);
