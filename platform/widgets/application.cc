@@ -52,7 +52,7 @@ TApplication::~TApplication() {
 void TApplication::Run() {
   if (mainForm_ == nullptr || !openDisplay()) return;
   mainForm_->Show();
-  while (!terminated_ && mainForm_ != nullptr && mainForm_->windowShown()) Fl::wait();
+  while (!terminated_ && mainForm_ != nullptr && mainForm_->windowShown()) Fl::wait(kLoopStep);
   if (mainForm_ != nullptr) mainForm_->Hide();
 }
 

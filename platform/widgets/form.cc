@@ -19,10 +19,10 @@
 namespace widgets {
 namespace {
 
-// The close box; Escape that no control took does not close a form (FLTK's default would).
+// The close box. FLTK also calls this for an Escape that no control took, which must not
+// close a form.
 void windowClosed(Fl_Widget*, void* form) {
-  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  static_cast<TForm*>(form)->Close();
+  if (Fl::event() == FL_CLOSE) static_cast<TForm*>(form)->Close();
 }
 
 void menuPicked(Fl_Widget*, void* item) { static_cast<TMenuItem*>(item)->Click(); }
@@ -221,7 +221,9 @@ TModalResult TForm::ShowModal() {
     window_->set_modal();
     window_->show();
     if (activeControl_ != nullptr) activeControl_->SetFocus();
-    while (modalResult_ == mrNone && !Application()->Terminated() && windowShown()) Fl::wait();
+    while (modalResult_ == mrNone && !application()->Terminated() && windowShown()) {
+      Fl::wait(kLoopStep);
+    }
     window_->hide();
     window_->set_non_modal();
   }
@@ -236,7 +238,7 @@ void TForm::Close() {
     modalResult_ = mrCancel;
     return;
   }
-  if (Application()->MainForm() == this) Application()->Terminate();
+  if (application()->MainForm() == this) application()->Terminate();
   Hide();
 }
 
@@ -283,6 +285,11 @@ bool TForm::dispatchKey(WORD key, TShiftState shift) {
     if (left == 0) return true;
   }
   return false;
+}
+
+TApplication* TForm::application() const {
+  auto* owner = dynamic_cast<TApplication*>(Owner());
+  return owner != nullptr ? owner : Application();
 }
 
 bool TForm::windowShown() const { return window_->shown() && window_->visible(); }

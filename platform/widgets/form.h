@@ -102,6 +102,8 @@ class TForm : public TComponent {
   void menuChanged();
 
  private:
+  // The owning application object, else this layer's one.
+  TApplication* application() const;
   std::vector<TControl*> controls() const;
   // The visible Default (or, with cancel, Cancel) button, or null.
   TButton* dialogButton(bool cancel) const;

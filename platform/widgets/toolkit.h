@@ -10,6 +10,10 @@ class Fl_Widget;
 
 namespace widgets {
 
+// The longest wait of an event loop for the next event. A timeout handler that ends a loop
+// (Close, Terminate) is followed by no event, and FLTK would wait for one for ever.
+inline constexpr double kLoopStep = 0.1;
+
 Fl_Color toolkitColor(TColor color);
 // The Windows virtual-key code of FLTK's current key event, 0 for keys without one.
 WORD keyOfEvent();

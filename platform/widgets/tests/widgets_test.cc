@@ -2,6 +2,7 @@
 // showing through the test driver, menus, grid painting and form sizes.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,15 @@ TEST(Application, CreateFormMakesTheFirstTheMainFormAndOwnsThem) {
   delete first;
   EXPECT_EQ(application.MainForm(), nullptr);
   EXPECT_FALSE(application.HelpContext(103));  // no help file
+}
+
+TEST(Application, ShowExceptionWithoutADisplayWritesToStandardError) {
+  if (displayOpen()) GTEST_SKIP() << "a display is open";
+  TApplication application;
+  application.setTitle("Tarvo");
+  testing::internal::CaptureStderr();
+  application.ShowException(std::runtime_error("Grid index out of range"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tarvo: Grid index out of range\r\n");
 }
 
 }  // namespace

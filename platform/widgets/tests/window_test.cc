@@ -165,6 +165,34 @@ TEST_F(WindowTest, EnterAndEscapeEndTheModalShowingWithTheButtonsResults) {
   EXPECT_TRUE(shownDuringClick);  // the handler ran before the dialog closed
 }
 
+TEST_F(WindowTest, EscapeWithoutACancelButtonLeavesTheFormAndTheCloseBoxCancels) {
+  TForm dialog(nullptr);
+  static TForm* target;
+  target = &dialog;
+  Fl::add_timeout(0.3, [](void*) {
+    xdotool("windowfocus --sync " + std::to_string(xid(*target)) + " key Escape");
+    Fl::add_timeout(0.5, [](void*) {
+      if (target->Visible()) Fl::handle(FL_CLOSE, target->window());  // the close box
+    });
+  });
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  // Closed by the close box, not by the Escape key before it.
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+}
+
+TEST_F(WindowTest, RunEndsWhenTheMainFormClosesOrOnTerminate) {
+  TApplication application;
+  TForm* main = nullptr;
+  application.CreateForm(main);
+  static TForm* closing;
+  closing = main;
+  Fl::add_timeout(0.2, [](void*) { closing->Close(); });
+  application.Run();
+  EXPECT_FALSE(main->Visible());
+  EXPECT_TRUE(application.Terminated());
+}
+
 TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
   // Each row: the layer's label with the Shift-JIS bytes, then FLTK drawing the expected
   // UTF-8 in the same face, size and place; the two must match pixel for pixel.
