@@ -31,7 +31,25 @@ WORD keyOfEvent() {
   if (key >= 'a' && key <= 'z') return static_cast<WORD>(std::toupper(key));
   if (key >= '0' && key <= '9') return static_cast<WORD>(key);
   if (key >= FL_F + 1 && key <= FL_F + 12) return static_cast<WORD>(VK_F1 + key - FL_F - 1);
+  if (key >= FL_KP + '0' && key <= FL_KP + '9') return static_cast<WORD>(0x60 + key - FL_KP - '0');
   switch (key) {
+    case FL_Shift_L:
+    case FL_Shift_R: return 0x10;
+    case FL_Control_L:
+    case FL_Control_R: return 0x11;
+    case FL_Alt_L:
+    case FL_Alt_R: return 0x12;
+    case ';': return 0xBA;
+    case '=': return 0xBB;
+    case ',': return 0xBC;
+    case '-': return 0xBD;
+    case '.': return 0xBE;
+    case '/': return 0xBF;
+    case '`': return 0xC0;
+    case '[': return 0xDB;
+    case '\\': return 0xDC;
+    case ']': return 0xDD;
+    case '\'': return 0xDE;
     case ' ': return VK_SPACE;
     case FL_BackSpace: return VK_BACK;
     case FL_Tab: return VK_TAB;

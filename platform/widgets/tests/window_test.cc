@@ -120,10 +120,12 @@ TEST_F(WindowTest, ShortcutsReachTheMenuBeforeTheFocusedEdit) {
   form.Show();
   form.edit->SetFocus();
   focus(form);
-  xdotool("key ctrl+t Insert F1 a");
-  ASSERT_TRUE(pumpUntil([&] { return form.log.size() >= 4; })) << form.log.size();
-  EXPECT_EQ(form.log, (std::vector<std::string>{"Undo", "Invert", "Version", "key 65"}));
-  EXPECT_EQ(form.edit->Text(), "a");  // only the plain letter was typed
+  xdotool("key ctrl+t Insert F1 a comma");
+  ASSERT_TRUE(pumpUntil([&] { return form.log.size() >= 6; })) << form.log.size();
+  // Ctrl itself is a key the form sees, as the class library's forms do.
+  EXPECT_EQ(form.log, (std::vector<std::string>{"key 17", "Undo", "Invert", "Version",
+                                                "key 65", "key 188"}));
+  EXPECT_EQ(form.edit->Text(), "a,");  // only the keys that are no shortcut were typed
   EXPECT_TRUE(form.edit->Focused());
   screenshot(form, "key_form");
   form.Hide();
