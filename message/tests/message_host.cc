@@ -3,14 +3,12 @@
 // library again, as tarvo does; with --keep first, the library stays loaded for all the
 // calls. After each call it reports on standard error "showForm <result>" and whether the
 // library's Form1 then points to a pane other than the one of the call before ("new pane").
-// Like tarvo, the host links the window layer itself, so the toolkit stays loaded while
-// the library comes and goes; after the last unload the host still handles the toolkit's
-// events, which a timeout or hook left behind by the library would turn into a crash.
+// Like tarvo's command-line road, the host links no part of the window layer: the toolkit
+// comes with the library.
 #include <iostream>
 #include <string>
 
 #include "platform/library.h"
-#include "platform/widgets/application.h"
 
 namespace {
 
@@ -48,7 +46,5 @@ int main(int argc, char** argv) {
       lastPane = nullptr;
     }
   }
-  library.close();
-  for (int i = 0; i < 10; ++i) widgets::Application()->ProcessMessages();
   return 0;
 }

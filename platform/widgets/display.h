@@ -10,9 +10,9 @@
 namespace widgets {
 
 // Connects the toolkit to the display named by DISPLAY; false when none can be opened.
-// The connection stays for the rest of the process, shared by every user of the toolkit
-// (a library unloaded and loaded again finds it open): FLTK cannot close it and reopen it
-// without keeping fonts of the closed one.
+// The connection, and the toolkit with it, stay for the rest of the process, shared by
+// every user of the toolkit (a library unloaded and loaded again finds them): FLTK cannot
+// close the connection and reopen it without keeping fonts of the closed one.
 bool openDisplay();
 bool displayOpen();
 
