@@ -1,7 +1,7 @@
 #!/bin/bash
 # The message pane on a display: shown by the host program twice while the library stays
 # loaded, and then by a host that loads the library anew for each call (as tarvo does).
-# Checks the window's title, size, place and size hints, that the text shows (and an empty
+# Checks the window's title, size, place, size hints and icon, that the text shows (and an empty
 # one does not), that "Help" starts the opener for tarvo.pdf and leaves the pane open, and
 # that "Close" ends each showing with the text's length. Screenshots go to $2.
 # Usage: pane_window_test.sh <message_host> <artifact directory>   (under with_xvfb.sh)
@@ -46,6 +46,9 @@ echo "$geometry" | grep -q 'Absolute upper-left Y:  266$' || fail "top: $geometr
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints" | grep -q 'minimum size: 266 by 255' || fail "min size: $hints"
 echo "$hints" | grep -q 'maximum size: 266 by 255' || fail "max size (resizable): $hints"
+# Motif hints: all functions (0x1) but resize (0x2) and maximise (0x10).
+xprop -id "$window" _MOTIF_WM_HINTS | grep -q '= 0x1, 0x13,' || fail "decorations: $(xprop -id "$window" _MOTIF_WM_HINTS)"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "no window icon"
 import -window "$window" "$artifacts/message_pane.png"
 [ "$(navy_pixels "$artifacts/message_pane.png")" -gt 40 ] || fail "text not shown"
 

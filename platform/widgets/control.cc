@@ -60,7 +60,7 @@ bool TControl::Focused() const {
     const Fl_Widget* focus = Fl::focus();
     return widget_ != nullptr && focus != nullptr && widget_->contains(focus);
   }
-  return form_->activeControl() == this;
+  return form_->ActiveControl() == this;
 }
 
 void TControl::SetFocus() {

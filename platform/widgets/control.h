@@ -47,8 +47,8 @@ class TControl : public TComponent {
   // What a click of the user does.
   virtual void Click();
 
-  // Inside the layer: the toolkit widget, and the control's own handling of a key that
-  // the form's dispatch passed on (true when consumed).
+  // Inside the layer: the toolkit widget; whether Enter is the control's own key (not
+  // the Default button's); placing the widget after a change of the form's menu.
   Fl_Widget* widget() const { return widget_; }
   virtual bool wantsReturn() const { return false; }
   void placeWidget();

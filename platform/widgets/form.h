@@ -5,8 +5,10 @@
 // showing with its result.
 //
 // Keys reach a form in the class library's order (dispatchKey): first the shortcuts of
-// its menu, then Enter for the Default button and Escape for the Cancel button, then, with
-// KeyPreview, OnKeyDown, and only then the focused control. Sizes follow a classic desktop
+// its menu, then Enter for the focused button or else the Default button and Escape for
+// the Cancel button, then, with KeyPreview, OnKeyDown, and only then the focused control.
+// Every border style but bsSizeable fixes the size (the window cannot be resized or
+// maximised; it can be minimised); BorderIcons are kept. Sizes follow a classic desktop
 // frame: the outer size is the client size plus 4 pixels left, right and bottom, 23 at
 // the top (frame and caption) and 19 for a menu bar. The place is kept by the layer
 // itself, since a test display may have no window manager.
@@ -97,7 +99,6 @@ class TForm : public TComponent {
   int clientTop() const;
   void adoptWidget(Fl_Widget* widget);
   void forgetControl(TControl* control);
-  TControl* activeControl() const { return activeControl_; }
   void setActiveControl(TControl* control) { activeControl_ = control; }
   void menuChanged();
 
