@@ -43,9 +43,10 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
   destroyComponents();
-  if (dispatchHooked && Fl::event_dispatch() == dispatchEvent) {
-    Fl::event_dispatch(previousDispatch);
-  }
+  // The hook serves every form of this layer; only the layer's own application object,
+  // which goes last, gives it back.
+  if (this != Application() || !dispatchHooked) return;
+  if (Fl::event_dispatch() == dispatchEvent) Fl::event_dispatch(previousDispatch);
   dispatchHooked = false;
 }
 
@@ -54,10 +55,6 @@ void TApplication::Run() {
   mainForm_->Show();
   while (!terminated_ && mainForm_ != nullptr && mainForm_->windowShown()) Fl::wait(kLoopStep);
   if (mainForm_ != nullptr) mainForm_->Hide();
-}
-
-void TApplication::ProcessMessages() {
-  if (displayOpen()) Fl::wait(0);
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -42,8 +42,6 @@ class TApplication : public TComponent {
   // Shows the main form and runs the event loop until the main form closes or Terminate.
   // Returns at once without a main form or without a display.
   void Run();
-  // Handles the events that are waiting, without waiting for more.
-  void ProcessMessages();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
   // The standard exception box: the message in a box with the title (standard error

@@ -183,16 +183,20 @@ TEST_F(WindowTest, EscapeWithoutACancelButtonLeavesTheFormAndTheCloseBoxCancels)
   EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
 }
 
-TEST_F(WindowTest, RunEndsWhenTheMainFormClosesOrOnTerminate) {
-  TApplication application;
-  TForm* main = nullptr;
-  application.CreateForm(main);
-  static TForm* closing;
-  closing = main;
-  Fl::add_timeout(0.2, [](void*) { closing->Close(); });
-  application.Run();
-  EXPECT_FALSE(main->Visible());
-  EXPECT_TRUE(application.Terminated());
+TEST_F(WindowTest, RunEndsWhenTheMainFormClosesAndOtherApplicationsKeepTheKeyHook) {
+  {
+    TApplication application;
+    TForm* main = nullptr;
+    application.CreateForm(main);
+    static TForm* closing;
+    closing = main;
+    Fl::add_timeout(0.2, [](void*) { closing->Close(); });
+    application.Run();
+    EXPECT_FALSE(main->Visible());
+    EXPECT_TRUE(application.Terminated());
+  }
+  // The layer's key dispatch outlives an application object other than its own.
+  EXPECT_NE(Fl::event_dispatch(), nullptr);
 }
 
 TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
