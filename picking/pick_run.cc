@@ -1,5 +1,6 @@
 #include "picking/pick_run.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -57,15 +58,18 @@ class Drawing {
         continue;
       }
       marks_[ball] = true;
+      if (ball >= 1 && ball <= 37) written_[writtenCount_++] = ball;
       fruitless = 0;
       ++n;
     }
+    // The balls 1 to 37 of the line in ascending order; their marks end with the line.
+    std::sort(written_.begin(), written_.begin() + writtenCount_);
     labels.clear();
-    for (int b = 1; b <= 37; ++b) {
-      if (!marks_[b]) continue;
-      labels += chooser_.label(b);
-      marks_[b] = false;
+    for (int i = 0; i < writtenCount_; ++i) {
+      labels += chooser_.label(written_[i]);
+      marks_[written_[i]] = false;
     }
+    writtenCount_ = 0;
     labels += "\n";
     return true;
   }
@@ -78,6 +82,8 @@ class Drawing {
   int u_;
   // 0 and 38..99 count towards a line but are never written, so their marks stay set.
   std::array<bool, 100> marks_{};
+  std::array<int, kBallsPerLine> written_{};
+  int writtenCount_ = 0;
 };
 
 }  // namespace

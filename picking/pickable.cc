@@ -1,5 +1,8 @@
 #include "picking/pickable.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/error_text.h"
 #include "picking/number_text.h"
 #include "picking/random_number.h"
@@ -32,13 +35,36 @@ void Pickable::initialize() {
 }
 
 int Pickable::weightedSearch(std::uint32_t r) const {
-  double target = static_cast<double>(r) * scale;
-  double running = 0;
-  for (int ball = 1; ball <= 37; ++ball) {
-    running += weight[ball];
-    if (running >= target) return ball;
+  // Bytewise, so that a NaN weight compares equal to itself and a changed one never does.
+  if (!sumsReady_ || std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) != 0) {
+    searchedWeight_ = weight;
+    double running = 0;
+    sumsRise_ = true;
+    for (int ball = 1; ball <= 37; ++ball) {
+      running += weight[ball];  // rounded after each addition, in ball order
+      if (!(running >= runningSum_[ball - 1]) && ball > 1) sumsRise_ = false;
+      runningSum_[ball] = running;
+    }
+    sumsReady_ = true;
   }
-  return -1;
+  double target = static_cast<double>(r) * scale;
+  // The first running sum that reaches the target. "Not reached" holds for a prefix of the
+  // sums when they never fall (and for all of them when the target is not a number), so
+  // a search that halves the range without branching finds the same ball.
+  auto notReached = [target](double s) { return !(s >= target); };
+  const double* first = runningSum_.data() + 1;
+  const double* last = first + 37;
+  const double* found;
+  if (sumsRise_) {
+    const double* base = first;
+    for (std::size_t n = 37; n > 1; n -= n / 2) {
+      if (notReached(base[n / 2 - 1])) base += n / 2;
+    }
+    found = base + (notReached(*base) ? 1 : 0);
+  } else {
+    found = std::find_if_not(first, last, notReached);
+  }
+  return found == last ? -1 : static_cast<int>(found - runningSum_.data());
 }
 
 std::string Pickable::foldedLabel(int ball) const { return labels[fold(ball)]; }

@@ -47,6 +47,14 @@ class Pickable {
   int weightedSearch(std::uint32_t r) const;
   // The label of ball folded onto 0..37; the empty text for none.
   std::string foldedLabel(int ball) const;
+
+ private:
+  // The running sums of the weights the search last saw, rebuilt whenever the weights
+  // differ; with no negative weight they never fall, so the search can halve its range.
+  mutable std::array<double, 38> searchedWeight_{};
+  mutable std::array<double, 38> runningSum_{};
+  mutable bool sumsReady_ = false;
+  mutable bool sumsRise_ = false;
 };
 
 class Weight : public Pickable {

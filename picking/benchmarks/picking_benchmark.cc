@@ -11,6 +11,7 @@
 #include "picking/pick_run.h"
 #include "picking/pickable.h"
 #include "picking/random_number.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -64,6 +65,23 @@ void BM_WeightChooserDraws(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WeightChooserDraws);
+
+// The file output of a million-line run alone: each line to the pick text and the log.
+void BM_PickLineOutput(benchmark::State& state) {
+  const long lines = state.range(0);
+  ScratchDir dir;
+  const std::string line = "01 05 09 12 20 33 37 \n";
+  for (auto _ : state) {
+    platform::TextOut log("TV.LOG", true);
+    platform::TextOut pickText("pic.txt");
+    for (long i = 0; i < lines; ++i) {
+      log << line;
+      pickText << line;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_PickLineOutput)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // tarvo's random-number file: 768 KB of numbers 1 to 37.
 void BM_RandomNumberFileWrite(benchmark::State& state) {

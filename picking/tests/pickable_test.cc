@@ -62,6 +62,41 @@ TEST(WeightedSearch, FirstBallWhoseRunningSumReachesTheTarget) {
   EXPECT_EQ(broken.pick(0xFFFFFFFFu), -1);
 }
 
+// The rule itself, step by step: the running sum after each weight, compared with the
+// target in double precision.
+int referenceSearch(const std::array<double, 37>& weights, double scale, std::uint32_t r) {
+  double target = static_cast<double>(r) * scale;
+  double running = 0;
+  for (int ball = 1; ball <= 37; ++ball) {
+    running += weights[ball - 1];
+    if (running >= target) return ball;
+  }
+  return -1;
+}
+
+TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
+  std::uint32_t state = 12345;
+  auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+  for (int set = 0; set < 200; ++set) {
+    std::array<double, 37> weights;
+    for (double& w : weights) {
+      std::uint32_t kind = next() % 10;
+      w = kind < 3 ? 0.0 : static_cast<double>(next() % 1000) / (kind == 9 ? 7.0 : 1.0);
+      if (set % 4 == 3 && kind == 4) w = -w;                 // some sets fall in places
+      if (set == 50 && kind == 5) w = std::nan("");          // and one holds NaN
+    }
+    StubbedWeight w(weights);
+    for (int k = 0; k < 300; ++k) {
+      std::uint32_t r = k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+    }
+    // A weight changed after the first search is seen by the next one.
+    w.chooser.weight[37] += 1e6;
+    weights[36] += 1e6;
+    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale, 0xFFFFFFFFu));
+  }
+}
+
 TEST(Labels, FoldedForAllButTransparent) {
   Weight weight;
   Tint tint;
