@@ -222,6 +222,80 @@ TEST_F(PickRun, TransparentLinesComeFromTheTableAndWrapToFrom) {
   EXPECT_EQ(fileBytes(result.outputName), "01 02 03 04 05 06 07 \r\n");
 }
 
+TEST_F(PickRun, TintRefillsAndDrawWrapsShareTheBoundaryFile) {
+  // 40 entries of 1..37: the refills (32 entries each) and the draw index (one entry a
+  // draw) both wrap often. The file holds only whole lines of the two kinds.
+  std::string fenly;
+  for (int i = 0; i < 40; ++i) fenly += (i % 37 + 1 < 10 ? "0" : "") + std::to_string(i % 37 + 1) + " ";
+  putFile("fenly.txt", fenly + "\r\n");
+  options_.useFenly = true;
+  putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "30"));
+  RunResult result = run();
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  expectSevenAscending(fileBytes(result.outputName), 30);
+  std::string boundary = fileBytes("boundary.txt");
+  ASSERT_FALSE(boundary.empty());
+  for (std::size_t at = 0; at < boundary.size(); at += 17) {
+    std::string line = boundary.substr(at, 17);
+    ASSERT_TRUE(line == "u >= table_size\r\n" || line == "r >= table_size\r\n") << at;
+  }
+
+  // Seven entries, one line: the seventh pick refills (truncating the file; its 32 reads
+  // from entry 4 wrap five times) and its draw then wraps the index; the wrap line follows
+  // the refill's lines instead of landing at its old offset behind a gap.
+  putFile("fenly.txt", "01 02 03 04 05 06 07 \r\n");
+  putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "1"));
+  result = run();
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  ASSERT_EQ(ballsOf(fileBytes(result.outputName)).size(), 1u);
+  std::string wraps;
+  for (int k = 0; k < 5; ++k) wraps += "r >= table_size\r\n";
+  EXPECT_EQ(fileBytes("boundary.txt"), wraps + "u >= table_size\r\n");
+}
+
+TEST_F(PickRun, BadWeightsFilesEndCleanly) {
+  options_.editCsv = true;
+  struct Case {
+    std::string input;
+    int code;
+    const char* message;  // the error file's text, or empty when none is expected
+  };
+  std::string many, binary, negative;
+  for (int i = 0; i < 100000; ++i) many += std::to_string(i % 40) + "," + std::to_string(i % 9) + "\n";
+  for (int i = 0; i < 8192; ++i) binary.push_back(static_cast<char>((i * 131 + 7) % 256));
+  for (int ball = 1; ball <= 37; ++ball) negative += std::to_string(ball) + (ball % 7 ? ",-0.01\n" : ",3\n");
+  const Case cases[] = {
+      {many, RunResult::PICKED, ""},
+      {binary, RunResult::NOT_LOADED, "sum < EPSILON\r\n"},
+      {"1," + std::string(500, '5') + "\n", RunResult::NOT_LOADED, "sum < EPSILON\r\n"},
+      {"1,nan\n2,1\n", RunResult::NOT_LOADED, "sum < EPSILON\r\n"},
+      {"1,inf\n2,1\n", RunResult::NOT_LOADED, "sum is not finite\r\n"},
+      {"1,1e308\n2,1e308\n", RunResult::NOT_LOADED, "sum is not finite\r\n"},
+      {"1,1e308\n2,1\n", RunResult::STOPPED,
+       "fewer than seven distinct balls can be drawn: line = 1\r\n"},
+      {negative, RunResult::STOPPED, "fewer than seven distinct balls can be drawn: line = 1\r\n"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    ScratchDir fresh;
+    platform::setTimeSource([run] { return kNow + run; });
+    ++run;
+    putFile("in.csv", c.input);
+    RunResult result = pickBalls("in.csv", options_);
+    EXPECT_EQ(result.code, c.code) << run;
+    EXPECT_EQ(fileBytes("error.txt"), c.message) << run;
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      names.insert(entry.path().filename().string());
+    }
+    std::set<std::string> allowed = {"in.csv", "tarvo.csv", "error.txt"};
+    if (c.code == RunResult::PICKED || c.code == RunResult::STOPPED) {
+      allowed.insert({"TV.LOG", "serial.txt", "boundary.txt", result.outputName});
+    }
+    for (const std::string& name : names) EXPECT_TRUE(allowed.count(name)) << name << " " << run;
+  }
+}
+
 TEST_F(PickRun, ValuesOutsideTheBallsAreNeverWritten) {
   // Six-bit style values 38..44 take marks for good but are not written; a many-one entry
   // of 500 or -7 is no ball at all.
