@@ -33,7 +33,8 @@ std::string logHeader(int generatorKind, int lineCount) {
   return header;
 }
 
-// Draws the lines of a run into both files. False when a line could not be completed.
+// The draws of one run: seven distinct results a line from the chooser, the draw index
+// running over the table from From and wrapping back to it.
 class Drawing {
  public:
   Drawing(Pickable& chooser, int from, int count, platform::TextOut& boundary)

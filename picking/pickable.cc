@@ -34,19 +34,22 @@ void Pickable::initialize() {
   }
 }
 
-int Pickable::weightedSearch(std::uint32_t r) const {
+void Pickable::sumWeights() const {
   // Bytewise, so that a NaN weight compares equal to itself and a changed one never does.
-  if (!sumsReady_ || std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) != 0) {
-    searchedWeight_ = weight;
-    double running = 0;
-    sumsRise_ = true;
-    for (int ball = 1; ball <= 37; ++ball) {
-      running += weight[ball];  // rounded after each addition, in ball order
-      if (!(running >= runningSum_[ball - 1]) && ball > 1) sumsRise_ = false;
-      runningSum_[ball] = running;
-    }
-    sumsReady_ = true;
+  if (sumsReady_ && std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) == 0) return;
+  searchedWeight_ = weight;
+  double running = 0;
+  sumsRise_ = true;
+  for (int ball = 1; ball <= 37; ++ball) {
+    running += weight[ball];  // rounded after each addition, in ball order
+    if (ball > 1 && !(running >= runningSum_[ball - 1])) sumsRise_ = false;
+    runningSum_[ball] = running;
   }
+  sumsReady_ = true;
+}
+
+int Pickable::weightedSearch(std::uint32_t r) const {
+  sumWeights();
   double target = static_cast<double>(r) * scale;
   // The first running sum that reaches the target. "Not reached" holds for a prefix of the
   // sums when they never fall (and for all of them when the target is not a number), so

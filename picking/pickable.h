@@ -49,6 +49,8 @@ class Pickable {
   std::string foldedLabel(int ball) const;
 
  private:
+  void sumWeights() const;
+
   // The running sums of the weights the search last saw, rebuilt whenever the weights
   // differ; with no negative weight they never fall, so the search can halve its range.
   mutable std::array<double, 38> searchedWeight_{};
