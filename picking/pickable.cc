@@ -1,7 +1,7 @@
 #include "picking/pickable.h"
 
-#include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cmath>
 
 #include "common/error_text.h"
 #include "picking/number_text.h"
@@ -34,16 +34,43 @@ void Pickable::initialize() {
   }
 }
 
+namespace {
+
+// Bit for bit, so that a NaN equals itself and a changed value never passes. No early
+// exit: the loop runs on whole vectors, which keeps the check cheap on every draw.
+bool sameBits(const std::array<double, 38>& a, const std::array<double, 38>& b) {
+  std::uint64_t difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    difference |= std::bit_cast<std::uint64_t>(a[i]) ^ std::bit_cast<std::uint64_t>(b[i]);
+  }
+  return difference == 0;
+}
+
+}  // namespace
+
 void Pickable::sumWeights() const {
-  // Bytewise, so that a NaN weight compares equal to itself and a changed one never does.
-  if (sumsReady_ && std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) == 0) return;
+  if (sumsReady_ && sameBits(searchedWeight_, weight) &&
+      std::bit_cast<std::uint64_t>(searchedScale_) == std::bit_cast<std::uint64_t>(scale)) {
+    return;
+  }
   searchedWeight_ = weight;
+  searchedScale_ = scale;
   double running = 0;
-  sumsRise_ = true;
+  bool rise = true;
   for (int ball = 1; ball <= 37; ++ball) {
     running += weight[ball];  // rounded after each addition, in ball order
-    if (ball > 1 && !(running >= runningSum_[ball - 1])) sumsRise_ = false;
+    if (ball > 1 && !(running >= runningSum_[ball - 1])) rise = false;
     runningSum_[ball] = running;
+  }
+  // Guide k: the first ball whose running sum reaches the lowest target of the words whose
+  // top byte is k. Targets only grow with the word while the scale is positive, so no
+  // ball before it can reach a target of that bucket.
+  useGuide_ = rise && scale > 0 && std::isfinite(scale);
+  int ball = 1;
+  for (std::uint32_t k = 0; useGuide_ && k < guide_.size(); ++k) {
+    double low = static_cast<double>(k << 24) * scale;
+    while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
+    guide_[k] = static_cast<std::uint8_t>(ball);
   }
   sumsReady_ = true;
 }
@@ -51,23 +78,9 @@ void Pickable::sumWeights() const {
 int Pickable::weightedSearch(std::uint32_t r) const {
   sumWeights();
   double target = static_cast<double>(r) * scale;
-  // The first running sum that reaches the target. "Not reached" holds for a prefix of the
-  // sums when they never fall (and for all of them when the target is not a number), so
-  // a search that halves the range without branching finds the same ball.
-  auto notReached = [target](double s) { return !(s >= target); };
-  const double* first = runningSum_.data() + 1;
-  const double* last = first + 37;
-  const double* found;
-  if (sumsRise_) {
-    const double* base = first;
-    for (std::size_t n = 37; n > 1; n -= n / 2) {
-      if (notReached(base[n / 2 - 1])) base += n / 2;
-    }
-    found = base + (notReached(*base) ? 1 : 0);
-  } else {
-    found = std::find_if_not(first, last, notReached);
-  }
-  return found == last ? -1 : static_cast<int>(found - runningSum_.data());
+  int ball = useGuide_ ? guide_[r >> 24] : 1;
+  while (ball <= 37 && !(runningSum_[ball] >= target)) ++ball;
+  return ball <= 37 ? ball : -1;
 }
 
 std::string Pickable::foldedLabel(int ball) const { return labels[fold(ball)]; }

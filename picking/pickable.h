@@ -51,12 +51,15 @@ class Pickable {
  private:
   void sumWeights() const;
 
-  // The running sums of the weights the search last saw, rebuilt whenever the weights
-  // differ; with no negative weight they never fall, so the search can halve its range.
+  // The running sums of the weights and the scale the search last saw, rebuilt whenever
+  // either differs, and a guide from a word's top byte to the first ball it can reach
+  // (used while the sums never fall).
   mutable std::array<double, 38> searchedWeight_{};
+  mutable double searchedScale_ = 0;
   mutable std::array<double, 38> runningSum_{};
+  mutable std::array<std::uint8_t, 256> guide_{};
   mutable bool sumsReady_ = false;
-  mutable bool sumsRise_ = false;
+  mutable bool useGuide_ = false;
 };
 
 class Weight : public Pickable {

@@ -90,10 +90,15 @@ TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
       std::uint32_t r = k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
       ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
     }
-    // A weight changed after the first search is seen by the next one.
+    // A weight or a scale changed after the first search is seen by the next one.
     w.chooser.weight[37] += 1e6;
     weights[36] += 1e6;
     ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale, 0xFFFFFFFFu));
+    for (double factor : {0.5, -1.0}) {
+      w.chooser.scale *= factor;
+      std::uint32_t r = next();
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+    }
   }
 }
 
