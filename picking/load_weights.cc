@@ -22,7 +22,8 @@ std::string loadedValue(const std::string& line) {
   std::size_t first = line.find(',');
   if (first == std::string::npos) return std::string();
   std::size_t second = line.find(',', first + 1);
-  return line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  return line.substr(first + 1,
+                     second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 std::string fullSwingRow(int w) {

@@ -38,7 +38,10 @@ std::string logHeader(int generatorKind, int lineCount) {
 class Drawing {
  public:
   Drawing(Pickable& chooser, int from, int count, platform::TextOut& boundary)
-      : chooser_(chooser), start_(tableStart(from, count)), count_(count), boundary_(boundary),
+      : chooser_(chooser),
+        start_(tableStart(from, count)),
+        count_(count),
+        boundary_(boundary),
         u_(start_) {}
 
   // Draws one line and returns its labels in ascending ball order; false when the chooser

@@ -17,8 +17,8 @@ namespace {
 int shiftedStart(int from, int repeat, RandomNumber& generatorOwner) {
   auto v = static_cast<std::int32_t>(generatorOwner.generator->next());
   int shift = repeat == 0 || repeat == -1 ? 0 : v % repeat;
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(from) + shift, INT_MIN,
-                                                INT_MAX));
+  return static_cast<int>(
+      std::clamp<long long>(static_cast<long long>(from) + shift, INT_MIN, INT_MAX));
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ int RandomNumber::write(std::string& path) {
     while (count <= limit) {
       std::uint32_t words[6];
       for (std::uint32_t& word : words) word = generator->next();
-      for (int j = 0; j < kValuesPerGroup; ++j) count = writer->feed(outputTexts[sixBitValue(words, j)]);
+      for (int j = 0; j < kValuesPerGroup; ++j)
+        count = writer->feed(outputTexts[sixBitValue(words, j)]);
     }
   } else {
     std::uint64_t span = static_cast<std::uint64_t>(high - low + 1);

@@ -47,8 +47,8 @@ class RandomNumber {
   static constexpr int kXorshift = 6;
 
   // Stores the settings and starts with MT(seed), which reseeds the shared MT19937 state.
-  RandomNumber(int sizeKB, int seed, int skip, int low, int high, int lineLimit,
-               int generatorKind, bool csv, bool sixBits, bool toFile);
+  RandomNumber(int sizeKB, int seed, int skip, int low, int high, int lineLimit, int generatorKind,
+               bool csv, bool sixBits, bool toFile);
 
   // A new generator of generatorKind on seed (another kind becomes MT, here and in
   // manageMemo), then skip outputs dropped.

@@ -5,9 +5,9 @@
 #include <string>
 
 struct RunResult {
-  static constexpr int UNPICKED = 7;   // prepared, nothing picked yet
-  static constexpr int PICKED = 6;     // pick run done
-  static constexpr int FULL_SWUNG = 1; // full-swing step done
+  static constexpr int UNPICKED = 7;      // prepared, nothing picked yet
+  static constexpr int PICKED = 6;        // pick run done
+  static constexpr int FULL_SWUNG = 1;    // full-swing step done
   static constexpr int NOT_REPAIRED = 2;  // the weights file could not be repaired
   static constexpr int NOT_LOADED = 0;    // the weights could not be loaded
   static constexpr int NO_LOG = 3;        // the log file could not be opened

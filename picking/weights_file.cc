@@ -102,8 +102,7 @@ void applyLine(std::string line, std::array<std::string, kCsvLines + 1>& lines,
 // Fills in the missing settings and writes From and Repeat back as plain integers. A From
 // or Repeat text that does not begin with an integer counts as absent: Repeat is then 420
 // and From is derived from Repeat, as for a missing From line.
-void completeSettings(std::array<std::string, kCsvLines + 1>& lines, const Settings& seen,
-                      int k) {
+void completeSettings(std::array<std::string, kCsvLines + 1>& lines, const Settings& seen, int k) {
   if (!seen.logSeen) lines[kLogLine] = std::string("Log,") + kDefaultLog;
   if (!seen.settingSeen) lines[kSettingLine] = "Setting,123456";
   int repeat = kDefaultRepeat;

@@ -27,7 +27,8 @@ double peakRssKb() {
 std::string weightsFile(long lines) {
   std::string text;
   for (int ball = 1; ball <= 37; ++ball) {
-    text += (ball < 10 ? "0" : "") + std::to_string(ball) + "," + std::to_string(ball % 7 + 1) + "\r\n";
+    text +=
+        (ball < 10 ? "0" : "") + std::to_string(ball) + "," + std::to_string(ball % 7 + 1) + "\r\n";
   }
   return text + "From,400\r\nLog,TV.LOG\r\nRepeat," + std::to_string(400 + lines) +
          "\r\nSetting,123456\r\n";

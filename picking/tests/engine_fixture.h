@@ -11,8 +11,7 @@
 
 // The canonical weights file (CR LF) for the weights of balls 1 to 37 and the settings.
 inline std::string canonicalCsv(const std::array<std::string, 37>& weights,
-                                const std::string& from = "400",
-                                const std::string& log = "TV.LOG",
+                                const std::string& from = "400", const std::string& log = "TV.LOG",
                                 const std::string& repeat = "420",
                                 const std::string& setting = "123456") {
   std::string text;

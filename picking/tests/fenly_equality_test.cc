@@ -26,8 +26,8 @@ TEST(FenlyEquality, SameSeedSameFile) {
     ASSERT_EQ(runCommand(std::string("'") + TARVO_BIN_DIR + "/fenly' " + c.arguments), 0);
     const std::string fenly = fileBytes("fenly.txt");
     std::filesystem::create_directory("tarvo");
-    RandomNumber writer(c.sizeKB, c.seed, c.skip, 1, 37, RandomNumber::kNoLineLimit, RandomNumber::kMt,
-                        false, c.sixBits, true);
+    RandomNumber writer(c.sizeKB, c.seed, c.skip, 1, 37, RandomNumber::kNoLineLimit,
+                        RandomNumber::kMt, false, c.sixBits, true);
     std::string path = dir.path() + "/tarvo/fenly.txt";
     ASSERT_EQ(writer.write(path), 1);
     EXPECT_FALSE(fenly.empty());

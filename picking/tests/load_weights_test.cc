@@ -91,9 +91,15 @@ TEST(CsvValue, IntegersAndLogNames) {
     const char* log;
   };
   const Case cases[] = {
-      {"05,7", 7, "TV.LOG"},      {"05,3,4", 3, "TV.LOG"},  {"05,2.5", 0, "2.5"},
-      {"Log,a.b", 0, "a.b"},      {"Log,mylog", 0, "TV.LOG"}, {"From,-12", -12, "TV.LOG"},
-      {"nocomma", 0, "TV.LOG"},   {"05,x", 0, "TV.LOG"},    {"05,99999999999", 2147483647, "TV.LOG"},
+      {"05,7", 7, "TV.LOG"},
+      {"05,3,4", 3, "TV.LOG"},
+      {"05,2.5", 0, "2.5"},
+      {"Log,a.b", 0, "a.b"},
+      {"Log,mylog", 0, "TV.LOG"},
+      {"From,-12", -12, "TV.LOG"},
+      {"nocomma", 0, "TV.LOG"},
+      {"05,x", 0, "TV.LOG"},
+      {"05,99999999999", 2147483647, "TV.LOG"},
   };
   for (const Case& c : cases) {
     std::string log = "TV.LOG";

@@ -82,7 +82,8 @@ std::string expectedWeightLines(const std::array<int, 37>& weights, int seed, in
       long long running = 0;
       for (int ball = 1; ball <= 37; ++ball) {
         running += weights[ball - 1];
-        if (static_cast<unsigned long long>(running) << 32 >= r * static_cast<unsigned long long>(sum)) {
+        if (static_cast<unsigned long long>(running) << 32 >=
+            r * static_cast<unsigned long long>(sum)) {
           balls.insert(ball);
           break;
         }
@@ -179,7 +180,8 @@ TEST_F(PickRun, TableChoosersWriteTheRandomFileAndRepeatTheirLines) {
   struct Case {
     bool weightBalls, manyOne, useFenly;
   };
-  for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+  for (const Case& c :
+       {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
     std::filesystem::remove("fenly.txt");
     options_.weightBalls = c.weightBalls;
     options_.manyOne = c.manyOne;
@@ -226,7 +228,8 @@ TEST_F(PickRun, TintRefillsAndDrawWrapsShareTheBoundaryFile) {
   // 40 entries of 1..37: the refills (32 entries each) and the draw index (one entry a
   // draw) both wrap often. The file holds only whole lines of the two kinds.
   std::string fenly;
-  for (int i = 0; i < 40; ++i) fenly += (i % 37 + 1 < 10 ? "0" : "") + std::to_string(i % 37 + 1) + " ";
+  for (int i = 0; i < 40; ++i)
+    fenly += (i % 37 + 1 < 10 ? "0" : "") + std::to_string(i % 37 + 1) + " ";
   putFile("fenly.txt", fenly + "\r\n");
   options_.useFenly = true;
   putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "30"));
@@ -261,9 +264,11 @@ TEST_F(PickRun, BadWeightsFilesEndCleanly) {
     const char* message;  // the error file's text, or empty when none is expected
   };
   std::string many, binary, negative;
-  for (int i = 0; i < 100000; ++i) many += std::to_string(i % 40) + "," + std::to_string(i % 9) + "\n";
+  for (int i = 0; i < 100000; ++i)
+    many += std::to_string(i % 40) + "," + std::to_string(i % 9) + "\n";
   for (int i = 0; i < 8192; ++i) binary.push_back(static_cast<char>((i * 131 + 7) % 256));
-  for (int ball = 1; ball <= 37; ++ball) negative += std::to_string(ball) + (ball % 7 ? ",-0.01\n" : ",3\n");
+  for (int ball = 1; ball <= 37; ++ball)
+    negative += std::to_string(ball) + (ball % 7 ? ",-0.01\n" : ",3\n");
   const Case cases[] = {
       {many, RunResult::PICKED, ""},
       {binary, RunResult::NOT_LOADED, "sum < EPSILON\r\n"},
@@ -301,10 +306,12 @@ TEST_F(PickRun, ValuesOutsideTheBallsAreNeverWritten) {
   // of 500 or -7 is no ball at all.
   options_.manyOne = true;
   std::string manyOne;
-  for (int k = 1; k <= 37; ++k) manyOne += "x | " + std::string(k > 30 ? (k % 2 ? "500" : "-7") : std::to_string(k)) + "\n";
+  for (int k = 1; k <= 37; ++k)
+    manyOne += "x | " + std::string(k > 30 ? (k % 2 ? "500" : "-7") : std::to_string(k)) + "\n";
   putFile("many_one.txt", manyOne);
   std::string fenly;
-  for (const char* v : {"31", "32", "33", "34", "35", "36", "37", "01", "02", "03", "04", "05", "06", "07", "08"}) {
+  for (const char* v :
+       {"31", "32", "33", "34", "35", "36", "37", "01", "02", "03", "04", "05", "06", "07", "08"}) {
     fenly += std::string(v) + " ";
   }
   putFile("fenly.txt", fenly + "\r\n");

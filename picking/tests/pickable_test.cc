@@ -48,9 +48,15 @@ TEST(WeightedSearch, FirstBallWhoseRunningSumReachesTheTarget) {
     int ball;
   };
   const Case cases[] = {
-      {&last, 0, 1},           {&last, 1, 37},           {&last, 0xFFFFFFFFu, 37},
-      {&equal, 0, 1},          {&equal, 0xFFFFFFFFu, 37}, {&equal, 0x80000000u, 19},
-      {&equal, 0x80000001u, 19}, {&split, 0x80000000u, 10}, {&split, 0x80000001u, 20},
+      {&last, 0, 1},
+      {&last, 1, 37},
+      {&last, 0xFFFFFFFFu, 37},
+      {&equal, 0, 1},
+      {&equal, 0xFFFFFFFFu, 37},
+      {&equal, 0x80000000u, 19},
+      {&equal, 0x80000001u, 19},
+      {&split, 0x80000000u, 10},
+      {&split, 0x80000001u, 20},
   };
   for (const Case& c : cases) {
     StubbedWeight w(*c.weights);
@@ -82,12 +88,13 @@ TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
     for (double& w : weights) {
       std::uint32_t kind = next() % 10;
       w = kind < 3 ? 0.0 : static_cast<double>(next() % 1000) / (kind == 9 ? 7.0 : 1.0);
-      if (set % 4 == 3 && kind == 4) w = -w;                 // some sets fall in places
-      if (set == 50 && kind == 5) w = std::nan("");          // and one holds NaN
+      if (set % 4 == 3 && kind == 4) w = -w;         // some sets fall in places
+      if (set == 50 && kind == 5) w = std::nan("");  // and one holds NaN
     }
     StubbedWeight w(weights);
     for (int k = 0; k < 300; ++k) {
-      std::uint32_t r = k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
+      std::uint32_t r =
+          k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
       ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
     }
     // A weight or a scale changed after the first search is seen by the next one.
@@ -136,7 +143,7 @@ TEST_F(MappingTest, WithoutAFileUsesTheStartTable) {
   struct Case {
     int value, ball;
   };
-  const Case cases[] = {{1, 11}, {9, 19}, {10, 10}, {15, 15}, {29, 29}, {30, 20},
+  const Case cases[] = {{1, 11},  {9, 19}, {10, 10}, {15, 15}, {29, 29}, {30, 20},
                         {37, 27}, {0, 20}, {-3, 20}, {38, 12}, {99, 26}};
   for (const Case& c : cases) EXPECT_EQ(mapping.pick(c.value), c.ball) << c.value;
   EXPECT_EQ(mapping.label(38), "02 ");
@@ -144,7 +151,8 @@ TEST_F(MappingTest, WithoutAFileUsesTheStartTable) {
 
 TEST_F(MappingTest, LoadsLinesByPosition) {
   std::string file;
-  for (int k = 1; k <= 10; ++k) file += "label " + std::to_string(k) + " | " + std::to_string(k + 20) + "\n";
+  for (int k = 1; k <= 10; ++k)
+    file += "label " + std::to_string(k) + " | " + std::to_string(k + 20) + "\n";
   putFile("many_one.txt", file);
   Mapping mapping;
   EXPECT_EQ(mapping.pick(1), 21);
@@ -155,11 +163,16 @@ TEST_F(MappingTest, LoadsLinesByPosition) {
 
   file.clear();
   for (int k = 1; k <= 40; ++k) {
-    if (k == 3) file += "no separator\r\n";
-    else if (k == 4) file += "x | abc\r\n";
-    else if (k == 5) file += "x | -7 tail\r\n";
-    else if (k == 6) file += "x | 500\r\n";
-    else file += "01 | 25\r\n";
+    if (k == 3)
+      file += "no separator\r\n";
+    else if (k == 4)
+      file += "x | abc\r\n";
+    else if (k == 5)
+      file += "x | -7 tail\r\n";
+    else if (k == 6)
+      file += "x | 500\r\n";
+    else
+      file += "01 | 25\r\n";
   }
   putFile("many_one.txt", file);
   Mapping again;

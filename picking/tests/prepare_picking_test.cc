@@ -17,7 +17,9 @@ constexpr std::time_t kNow = 1767323045;
 
 class Preparation : public ::testing::Test {
  protected:
-  void SetUp() override { platform::setTimeSource([] { return kNow; }); }
+  void SetUp() override {
+    platform::setTimeSource([] { return kNow; });
+  }
   void TearDown() override {
     platform::setTimeSource({});
     releaseRandomTable();
@@ -58,7 +60,8 @@ TEST_F(Preparation, ClockSeedShiftsTheTableStart) {
   for (const Case& c : {Case{420, true}, Case{0, false}, Case{-1, false}}) {
     std::filesystem::remove("fenly.txt");
     options_.weightBalls = false;
-    putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "400", "TV.LOG", std::to_string(c.repeat), "0"));
+    putFile("tarvo.csv",
+            canonicalCsv(sameWeights("1"), "400", "TV.LOG", std::to_string(c.repeat), "0"));
     EXPECT_EQ(preparePicking("tarvo.csv", options_).code, RunResult::UNPICKED);
     EXPECT_EQ(manageMemo.seed, seed);
     int start = 400;

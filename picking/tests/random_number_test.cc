@@ -36,8 +36,8 @@ TEST(SplitPath, CutsAtTheFirstSeparatorAndTheLastOfItsKind) {
 
 RandomNumber writer(int sizeKB, int seed, int low = 1, int high = 37, bool csv = false,
                     bool sixBits = false, int kind = 1, int skip = 0) {
-  return RandomNumber(sizeKB, seed, skip, low, high, RandomNumber::kNoLineLimit, kind, csv,
-                      sixBits, true);
+  return RandomNumber(sizeKB, seed, skip, low, high, RandomNumber::kNoLineLimit, kind, csv, sixBits,
+                      true);
 }
 
 std::string written(RandomNumber r, const std::string& name = "fenly.txt") {

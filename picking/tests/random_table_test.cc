@@ -25,14 +25,14 @@ TEST(RandomNumberText, ReadsDigitPairs) {
   const Case cases[] = {
       {"12 7 x9\r\n", {12, 71, 0}},
       {"05 37 \r\n99 00 \r\n", {5, 37, 99, 0}},
-      {"05 3", {5}},                         // a lone last character is dropped
-      {"5 ", {}},                            // size 2: no room for an entry
-      {"12345678", {12, 34}},                // at most size / 3 entries
-      {"\t1 2 \r\n", {0, 21}},              // a tab starts a number
+      {"05 3", {5}},            // a lone last character is dropped
+      {"5 ", {}},               // size 2: no room for an entry
+      {"12345678", {12, 34}},   // at most size / 3 entries
+      {"\t1 2 \r\n", {0, 21}},  // a tab starts a number
       {"", {}},
       {"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 \r\n"
-       "21 22 \r\n\r\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                           20, 21, 22}},
+       "21 22 \r\n\r\n",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
   };
   for (const Case& c : cases) EXPECT_EQ(tableOf(c.file), c.entries) << c.file;
   // A line longer than 383 characters ends the reading.
@@ -79,7 +79,7 @@ TEST(RefillBits, PacksSixBitsAnEntryLowestFirst) {
   // 64..99 lose their high bit; all-ones entries fill every bit.
   Transparent high = chooserOver({32, 0, 0}, [](int) { return 99; });  // 99 = 0b1100011
   refillBits(high);
-  Transparent low = chooserOver({32, 0, 0}, [](int) { return 35; });   // 35 = 99 - 64
+  Transparent low = chooserOver({32, 0, 0}, [](int) { return 35; });  // 35 = 99 - 64
   refillBits(low);
   EXPECT_EQ(high.bitBuffer, low.bitBuffer);
   Transparent full = chooserOver({32, 0, 0}, [](int) { return 63; });

@@ -9,8 +9,8 @@ namespace {
 
 // The expected file: ball lines as given (others 0), then the settings lines.
 std::string expectedCsv(const std::vector<std::pair<int, std::string>>& balls,
-                        const std::string& from, const std::string& log,
-                        const std::string& repeat, const std::string& setting) {
+                        const std::string& from, const std::string& log, const std::string& repeat,
+                        const std::string& setting) {
   std::array<std::string, 37> lines;
   for (int ball = 1; ball <= 37; ++ball) lines[ball - 1] = csvKeys[ball - 1] + "0";
   for (const auto& [ball, line] : balls) lines[ball - 1] = line;
@@ -35,18 +35,24 @@ TEST(CanonicalKey, MapsLooseKeysToLines) {
     int line;
   };
   const Case cases[] = {
-      {"From", "From,", 38},  {"F", "From,", 38},       {"Fro", "From,", 38},
-      {"r", "From,", 38},     {"m", "From,", 38},       {"Log", "Log,", 39},
-      {"L", "Log,", 39},      {"o", "Log,", 39},        {"og", "Log,", 39},
-      {"Repeat", "Repeat,", 40}, {"R", "Repeat,", 40},  {"Rep", "Repeat,", 40},
-      {"at", "Repeat,", 40},  {"Setting", "Setting,", 41}, {"S", "Setting,", 41},
-      {"e", "Setting,", 41},  {"t", "Setting,", 41},    {"g", "Setting,", 41},
-      {"", "Setting,", 41},   {"5", "05,", 5},          {"05", "05,", 5},
-      {"5x", "05,", 5},       {"007", "07,", 7},        {"23", "23,", 23},
-      {"012", "012,", 12},    {"12x", "12x,", 12},      {"+9", "09,", 9},
-      {"0", "", 0},           {"38", "", 0},            {"99", "", 0},
-      {"-3", "", 0},          {"from", "", 0},          {"Settings", "", 0},
-      {"abc", "", 0},         {"99999999999", "", 0},
+      {"From", "From,", 38},  {"F", "From,", 38},
+      {"Fro", "From,", 38},   {"r", "From,", 38},
+      {"m", "From,", 38},     {"Log", "Log,", 39},
+      {"L", "Log,", 39},      {"o", "Log,", 39},
+      {"og", "Log,", 39},     {"Repeat", "Repeat,", 40},
+      {"R", "Repeat,", 40},   {"Rep", "Repeat,", 40},
+      {"at", "Repeat,", 40},  {"Setting", "Setting,", 41},
+      {"S", "Setting,", 41},  {"e", "Setting,", 41},
+      {"t", "Setting,", 41},  {"g", "Setting,", 41},
+      {"", "Setting,", 41},   {"5", "05,", 5},
+      {"05", "05,", 5},       {"5x", "05,", 5},
+      {"007", "07,", 7},      {"23", "23,", 23},
+      {"012", "012,", 12},    {"12x", "12x,", 12},
+      {"+9", "09,", 9},       {"0", "", 0},
+      {"38", "", 0},          {"99", "", 0},
+      {"-3", "", 0},          {"from", "", 0},
+      {"Settings", "", 0},    {"abc", "", 0},
+      {"99999999999", "", 0},
   };
   for (const Case& c : cases) {
     int line = -1;
@@ -96,15 +102,15 @@ TEST(EditWeights, DerivesAndRepairsFromAndRepeat) {
       {"", 30, "390", "420"},
       {"", 0, "400", "420"},
       {"", -4, "400", "420"},
-      {"From,10\n", 20, "400", "420"},   // no Repeat line: the From line read is replaced
+      {"From,10\n", 20, "400", "420"},  // no Repeat line: the From line read is replaced
       {"Repeat,100\n", 20, "80", "100"},
       {"Repeat,10\n", 20, "400", "420"},
       {"From,-5\nRepeat,100\n", 20, "400", "420"},
       {"From,-5\nRepeat,10\n", 20, "400", "420"},
       {"From,0012\nRepeat,50\n", 20, "12", "50"},
       {"From,12abc\nRepeat,50\n", 20, "12", "50"},
-      {"From,\nRepeat,\n", 20, "400", "420"},        // empty Repeat counts as 420
-      {"From,x\nRepeat,100\n", 20, "80", "100"},     // a From without a number is derived
+      {"From,\nRepeat,\n", 20, "400", "420"},     // empty Repeat counts as 420
+      {"From,x\nRepeat,100\n", 20, "80", "100"},  // a From without a number is derived
       {"From,5\nRepeat,many\n", 20, "5", "420"},
       {"Repeat,-2147483648\n", 20, "400", "420"},
       {"Repeat,99999999999\n", 20, "2147483627", "2147483647"},
@@ -169,8 +175,10 @@ TEST(EditWeights, BadInputEndsWithACompleteFile) {
   ScratchDir dir;
   // An over-long line is skipped; the lines after it still count.
   std::string input = "1,4\n02," + std::string(400, '9') + "\n3,6\n";
-  EXPECT_EQ(edited(input), expectedCsv({{1, "01,4"}, {3, "03,6"}}, "400", "TV.LOG", "420", "123456"));
-  EXPECT_EQ(fileBytes("error.txt"), "in.csv: line 2 is longer than 383 characters and was skipped\r\n");
+  EXPECT_EQ(edited(input),
+            expectedCsv({{1, "01,4"}, {3, "03,6"}}, "400", "TV.LOG", "420", "123456"));
+  EXPECT_EQ(fileBytes("error.txt"),
+            "in.csv: line 2 is longer than 383 characters and was skipped\r\n");
   // A line of exactly 383 characters is read.
   std::string value(380, '1');
   EXPECT_EQ(edited("05," + value + "\n"),
@@ -188,7 +196,8 @@ TEST(EditWeights, BadInputEndsWithACompleteFile) {
 
   // 100,000 lines: the last one for a line wins.
   std::string many;
-  for (int i = 0; i < 100000; ++i) many += std::to_string(i % 37 + 1) + "," + std::to_string(i) + "\n";
+  for (int i = 0; i < 100000; ++i)
+    many += std::to_string(i % 37 + 1) + "," + std::to_string(i) + "\n";
   out = edited(many);
   EXPECT_NE(out.find("37,99973\r\n"), std::string::npos);
   EXPECT_NE(out.find("01,99974\r\n"), std::string::npos);
