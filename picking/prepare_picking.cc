@@ -25,6 +25,11 @@ int shiftedStart(int from, int repeat, RandomNumber& generatorOwner) {
 
 RunResult preparePicking(const std::string& fileName, const Options& options) {
   fillManageMemo(options);
+  return preparePickingSteps(fileName, options);
+}
+
+RunResult preparePickingSteps(const std::string& fileName, const Options& options,
+                              const std::function<void(const PreparedPick&)>& ready) {
   RunResult result;
   result.inputName = fileName;
   RunSettings settings = copyRunSettings();
@@ -48,6 +53,7 @@ RunResult preparePicking(const std::string& fileName, const Options& options) {
   int count = 0;
   // A table that cannot be set up is reported in "error.txt"; the window still opens.
   setUpTable(*chooser, *generatorOwner, settings, seed, start, options.useFenly, count);
+  if (ready) ready(PreparedPick{*chooser, start, settings.sixBits});
   result.code = RunResult::UNPICKED;
   return result;
 }

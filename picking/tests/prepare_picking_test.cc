@@ -6,6 +6,7 @@
 
 #include "common/mt19937.h"
 #include "common/testing/scratch_dir.h"
+#include "picking/pick_run.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
 #include "picking/tests/engine_fixture.h"
@@ -94,6 +95,37 @@ TEST_F(Preparation, TintRefillsOnceAndSurvivesAMissingTable) {
   EXPECT_EQ(preparePicking("tarvo.csv", options_).code, RunResult::UNPICKED);
   EXPECT_EQ(fileBytes("error.txt"), "ifstream test(RANDOM_NUMBER_TEXT, ios::binary)\r\n");
   EXPECT_TRUE(randomTable.empty());
+}
+
+TEST_F(Preparation, StepsKeepTheSettingsAndShowTheReadyChooser) {
+  options_.weightBalls = false;
+  fillManageMemo(options_);
+  manageMemo.sizeKB = 1;  // as a writer or the dialog may have left it: not filled again
+  auto weights = sameWeights("2");
+  weights[0] = "7.5";
+  putFile("tarvo.csv", canonicalCsv(weights, "400", "TV.LOG", "420", "0"));
+  int start = 0, lineCount = 0;
+  double first = 0;
+  RunResult result = preparePickingSteps("tarvo.csv", options_, [&](const PreparedPick& ready) {
+    start = ready.tableStart;
+    lineCount = ready.chooser.lineCount;
+    first = ready.chooser.weight[1];
+    EXPECT_FALSE(ready.sixBits);
+    EXPECT_EQ(ready.chooser.tableSize, static_cast<int>(randomTable.size()));
+  });
+  EXPECT_EQ(result.code, RunResult::UNPICKED);
+  const int seed = static_cast<int>(kNow & 0xF423F);
+  seedMt(seed, 800);
+  EXPECT_EQ(start, 400 + static_cast<std::int32_t>(genrand_int32()) % 420);
+  EXPECT_EQ(lineCount, 20);
+  EXPECT_EQ(first, 7.5);
+  EXPECT_EQ(fileBytes("fenly.txt").size(), 1027u);  // 1 KB: 331 numbers
+
+  putFile("tarvo.csv", canonicalCsv(sameWeights("0")));
+  bool called = false;
+  result = preparePickingSteps("tarvo.csv", options_, [&](const PreparedPick&) { called = true; });
+  EXPECT_EQ(result.code, RunResult::NOT_LOADED);
+  EXPECT_FALSE(called);
 }
 
 TEST_F(Preparation, WeightsFileFailures) {
