@@ -33,7 +33,37 @@ int sixBitValue(const std::uint32_t (&words)[6], int j) {
   return static_cast<int>(value & 63u);
 }
 
+// 20 items of two characters a line, each followed by the separator.
+void setUpWriter(Feedable& writer, const std::string& separator) {
+  writer.itemsPerLine = 20;
+  writer.itemWidth = 2;
+  writer.newlineBytes = 2;
+  writer.itemsInLine = writer.linesWritten = writer.totalBytes = 0;
+  writer.separator = separator;
+  writer.separatorLength = static_cast<int>(separator.size());
+  writer.bytesPerItem = writer.itemWidth + writer.separatorLength;
+}
+
 }  // namespace
+
+void RandomNumber::feedSixBits(Feedable& writer, int limit) {
+  for (int count = 0; count <= limit;) {
+    std::uint32_t words[6];
+    for (std::uint32_t& word : words) word = generator->next();
+    for (int j = 0; j < kValuesPerGroup; ++j) {
+      count = writer.feed(outputTexts[sixBitValue(words, j)]);
+    }
+  }
+}
+
+void RandomNumber::feedInterval(Feedable& writer, int limit) {
+  const auto span = static_cast<std::uint64_t>(high - low + 1);
+  for (int count = 0; count <= limit;) {
+    // The high word of the 64-bit product: floor(w * span / 2^32).
+    std::uint64_t v = (static_cast<std::uint64_t>(generator->next()) * span) >> 32;
+    count = writer.feed(outputTexts[low + static_cast<int>(v)]);
+  }
+}
 
 NAMES splitPath(const std::string& path) {
   NAMES names;
@@ -104,35 +134,17 @@ int RandomNumber::write(std::string& path) {
   }
   std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit);
   if (toFile && !writer->open()) return 0;
-  writer->itemsPerLine = 20;
-  writer->itemWidth = 2;
-  writer->newlineBytes = 2;
-  writer->itemsInLine = writer->linesWritten = writer->totalBytes = 0;
-  writer->separator = separator;
-  writer->separatorLength = static_cast<int>(separator.size());
-  writer->bytesPerItem = writer->itemWidth + writer->separatorLength;
-
+  setUpWriter(*writer, separator);
   if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & kClockMask);
   reseed();
   if (high == 63 && low == 0) {
     sixBits = true;
     manageMemo.sixBits = true;
   }
-  int limit = sizeKB * 1024;
-  int count = 0;
   if (sixBits) {
-    while (count <= limit) {
-      std::uint32_t words[6];
-      for (std::uint32_t& word : words) word = generator->next();
-      for (int j = 0; j < kValuesPerGroup; ++j)
-        count = writer->feed(outputTexts[sixBitValue(words, j)]);
-    }
+    feedSixBits(*writer, sizeKB * 1024);
   } else {
-    std::uint64_t span = static_cast<std::uint64_t>(high - low + 1);
-    while (count <= limit) {
-      std::uint64_t v = (static_cast<std::uint64_t>(generator->next()) * span) >> 32;
-      count = writer->feed(outputTexts[low + static_cast<int>(v)]);
-    }
+    feedInterval(*writer, sizeKB * 1024);
   }
   writer->finish(csv);
   return 1;

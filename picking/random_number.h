@@ -11,6 +11,8 @@
 
 #include "common/prng.h"
 
+class Feedable;
+
 // The process-wide run settings of the random-number writer; one instance, manageMemo.
 // fillManageMemo puts tarvo's settings in before any pick run or preparation.
 struct MANAGE_MEMO {
@@ -77,4 +79,10 @@ class RandomNumber {
   int sizeKB;
   int seed;
   std::array<std::string, 100> outputTexts;
+
+ private:
+  // Groups of 32 six-bit values cut from six words, while the byte count is within limit.
+  void feedSixBits(Feedable& writer, int limit);
+  // Values low..high, one a word, while the byte count is within limit.
+  void feedInterval(Feedable& writer, int limit);
 };
