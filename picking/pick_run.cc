@@ -7,10 +7,8 @@
 #include "common/error_text.h"
 #include "common/file_helpers.h"
 #include "common/time_name.h"
-#include "picking/load_weights.h"
 #include "picking/random_table.h"
 #include "picking/run_steps.h"
-#include "picking/weights_file.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -31,6 +29,17 @@ std::string logHeader(int generatorKind, int lineCount) {
   header += generatorKind == RandomNumber::kXorshift ? " % Adding " : " / Adding ";
   header += std::to_string(lineCount) + (lineCount == 1 ? " line...\n" : " lines...\n");
   return header;
+}
+
+// "pic<serial>-<min>-<sec>.txt", on the next serial.
+std::string nextPickTextName() {
+  TimeName timeName;
+  timeName.separator = "-";
+  timeName.prefix = "pic";
+  timeName.stem = timeName.prefix;
+  timeName.suffix = ".txt";
+  TimeName::readSerial();
+  return timeName.name(true);
 }
 
 // The draws of one run: seven distinct results a line from the chooser, the draw index
@@ -116,16 +125,8 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   RunResult result;
   result.inputName = fileName;
   RunSettings settings = copyRunSettings();
-  if (options.editCsv && !editWeights(fileName, options)) {
-    result.code = RunResult::NOT_REPAIRED;
-    return result;
-  }
-  if (options.fullSwing) writeFullSwing(kTarvoCsv);
-  std::unique_ptr<Pickable> chooser = makePickable(options);
-  if (!loadWeights(*chooser)) {
-    result.code = RunResult::NOT_LOADED;
-    return result;
-  }
+  std::unique_ptr<Pickable> chooser = loadChooser(fileName, options, result);
+  if (!chooser) return result;
   int lineCount = chooser->lineCount;
   int from = chooser->from;
   int seed = runSeed(chooser->setting);
@@ -154,13 +155,7 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   }
   log << logHeader(settings.generatorKind, lineCount);
 
-  TimeName timeName;
-  timeName.separator = "-";
-  timeName.prefix = "pic";
-  timeName.stem = timeName.prefix;
-  timeName.suffix = ".txt";
-  TimeName::readSerial();
-  std::string pickName = timeName.name(true);
+  std::string pickName = nextPickTextName();
   platform::TextOut pickText(pickName);
   if (!pickText.isOpen()) {
     writeErrorText("ofstream pick_text( timeNameText.c_str() )");

@@ -4,10 +4,8 @@
 #include <climits>
 #include <memory>
 
-#include "picking/load_weights.h"
 #include "picking/pick_run.h"
 #include "picking/run_steps.h"
-#include "picking/weights_file.h"
 
 namespace {
 
@@ -33,16 +31,8 @@ RunResult preparePickingSteps(const std::string& fileName, const Options& option
   RunResult result;
   result.inputName = fileName;
   RunSettings settings = copyRunSettings();
-  if (options.editCsv && !editWeights(fileName, options)) {
-    result.code = RunResult::NOT_REPAIRED;
-    return result;
-  }
-  if (options.fullSwing) writeFullSwing(kTarvoCsv);
-  std::unique_ptr<Pickable> chooser = makePickable(options);
-  if (!loadWeights(*chooser)) {
-    result.code = RunResult::NOT_LOADED;
-    return result;
-  }
+  std::unique_ptr<Pickable> chooser = loadChooser(fileName, options, result);
+  if (!chooser) return result;
   int from = chooser->from;
   int seed = runSeed(chooser->setting);
   std::unique_ptr<RandomNumber> generatorOwner =

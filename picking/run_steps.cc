@@ -1,7 +1,9 @@
 #include "picking/run_steps.h"
 
 #include "common/error_text.h"
+#include "picking/load_weights.h"
 #include "picking/random_table.h"
+#include "picking/weights_file.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
 
@@ -16,6 +18,21 @@ RunSettings copyRunSettings() {
   s.generatorKind = manageMemo.generatorKind;
   s.sizeKB = manageMemo.sizeKB;
   return s;
+}
+
+std::unique_ptr<Pickable> loadChooser(const std::string& fileName, const Options& options,
+                                      RunResult& result) {
+  if (options.editCsv && !editWeights(fileName, options)) {
+    result.code = RunResult::NOT_REPAIRED;
+    return nullptr;
+  }
+  if (options.fullSwing) writeFullSwing(kTarvoCsv);
+  std::unique_ptr<Pickable> chooser = makePickable(options);
+  if (!loadWeights(*chooser)) {
+    result.code = RunResult::NOT_LOADED;
+    return nullptr;
+  }
+  return chooser;
 }
 
 int runSeed(std::uint32_t setting) {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "picking/options.h"
 #include "picking/pickable.h"
 #include "picking/random_number.h"
+#include "picking/run_result.h"
 
 // What a run copies from manageMemo at its start; the path is used in place.
 struct RunSettings {
@@ -14,6 +17,12 @@ struct RunSettings {
 };
 
 RunSettings copyRunSettings();
+
+// The weights-file steps of a run: editWeights on fileName (unless the options clear
+// editCsv), the full swing on request, then the chooser the options select, loaded from
+// "tarvo.csv". Null, with result.code 2 or 0, when the check or the load fails.
+std::unique_ptr<Pickable> loadChooser(const std::string& fileName, const Options& options,
+                                      RunResult& result);
 
 // setting, or the clock's seconds AND 0xF423F when it is 0.
 int runSeed(std::uint32_t setting);
