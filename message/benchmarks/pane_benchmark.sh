@@ -20,7 +20,7 @@ if [ "${3:-}" = "--on-display" ]; then
     shown=$(date +%s.%N)
     xdotool mousemove --window "$window" 232 15 click 1
     wait
-    echo "pane shown after $(echo "$shown - $start" | bc) s, $(cat peak.txt) KB peak"
+    echo "pane shown after $(awk "BEGIN { printf \"%.3f\", $shown - $start }") s, $(cat peak.txt) KB peak"
   done
   exit 0
 fi
