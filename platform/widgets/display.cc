@@ -53,7 +53,7 @@ bool getCursorPos(TPoint& point) {
 
 void setClipboardText(const std::string& text) {
   clipboardCopy() = text;
-  if (!displayOpen()) return;
+  if (!openDisplay()) return;
   std::string shown = shiftJisToUtf8(text);
   Fl::copy(shown.c_str(), static_cast<int>(shown.size()), 1);
 }

@@ -23,7 +23,8 @@ TPoint screenSize();
 // display.
 bool getCursorPos(TPoint& point);
 
-// Puts text (Shift-JIS bytes) on the desktop clipboard. Without a display the text is
+// Puts text (Shift-JIS bytes) on the desktop clipboard, connecting to the display first
+// when need be (a form may copy before any window is shown). Without a display the text is
 // kept in the process only, where clipboardText finds it as well.
 void setClipboardText(const std::string& text);
 // The text this process last put on the clipboard.

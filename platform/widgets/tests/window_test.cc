@@ -353,14 +353,16 @@ TEST_F(WindowTest, TimerTicksInTheLoopAndStopsWithItsForm) {
   EXPECT_EQ(ticks, stopped);
 }
 
-TEST_F(WindowTest, CopyToClipboardOwnsTheDesktopClipboard) {
+// Run first in its process (its own CTest entry): the copy comes before any window and
+// before anything else connected to the display, as the Version dialog's constructor does.
+TEST(Clipboard, CopyToClipboardConnectsAndOwnsTheDesktopClipboard) {
+  if (displayOpen()) GTEST_SKIP() << "needs a process that has not connected yet";
   TForm form(nullptr);
   auto* rich = new TRichEdit(&form);
   rich->setText("\x81\x9F Version 1.12");
-  form.Show();
-  pumpFor(0.2);
   rich->SelectAll();
   rich->CopyToClipboard();
+  ASSERT_TRUE(displayOpen());
   pumpFor(0.1);
   Atom clipboard = XInternAtom(fl_display, "CLIPBOARD", False);
   EXPECT_NE(XGetSelectionOwner(fl_display, clipboard), static_cast<Window>(None));
@@ -378,7 +380,6 @@ TEST_F(WindowTest, CopyToClipboardOwnsTheDesktopClipboard) {
   Fl::paste(receiver, 1);
   ASSERT_TRUE(pumpUntil([&] { return !receiver.text.empty(); }, 3));
   EXPECT_EQ(receiver.text, "\xE2\x97\x86 Version 1.12");
-  form.Hide();
 }
 
 }  // namespace
