@@ -8,6 +8,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -63,22 +64,25 @@ struct Shot {
 
 Shot screenshot(TForm& form, const std::string& name) {
   pumpFor(0.3);
-  std::string base = std::string(TARVO_ARTIFACT_DIR) + "/" + name;
+  std::string png = std::string(TARVO_ARTIFACT_DIR) + "/" + name + ".png";
+  // The pixels go through a file of this process's own, so parallel runs do not mix.
+  std::string ppm = testing::TempDir() + name + "." + std::to_string(getpid()) + ".ppm";
   std::string window = std::to_string(xid(form));
-  std::system(("mkdir -p " TARVO_ARTIFACT_DIR " && import -window " + window + " " + base +
-               ".png && convert " + base + ".png " + base + ".ppm").c_str());
+  std::system(("mkdir -p " TARVO_ARTIFACT_DIR " && import -depth 8 -window " + window + " " + ppm +
+               " && convert " + ppm + " " + png).c_str());
   Shot shot;
-  std::ifstream in(base + ".ppm", std::ios::binary);
+  std::ifstream in(ppm, std::ios::binary);
   std::string magic;
   int max = 0;
   in >> magic >> shot.width >> shot.height >> max;
   in.get();
+  if (magic != "P6" || max != 255) return {};
   for (int i = 0; i < shot.width * shot.height; ++i) {
     unsigned char rgb[3];
     in.read(reinterpret_cast<char*>(rgb), 3);
     shot.pixels.push_back((rgb[0] << 16) | (rgb[1] << 8) | rgb[2]);
   }
-  std::remove((base + ".ppm").c_str());
+  std::remove(ppm.c_str());
   return shot;
 }
 
@@ -285,6 +289,7 @@ TEST_F(WindowTest, GridPaintsItsCellsAndReportsClicksInsideItsFrame) {
   };
   form.Show();
   Shot shot = screenshot(form, "grid");
+  ASSERT_EQ(shot.width, 120);
   auto centre = [&](int col, int row) { return shot.at(1 + col * 9 + 4, 1 + row * 9 + 4); };
   EXPECT_EQ(centre(0, 0), 0x000080u);
   EXPECT_EQ(centre(1, 0), 0xFFFFFFu);
@@ -306,6 +311,7 @@ TEST_F(WindowTest, GridPaintsItsCellsAndReportsClicksInsideItsFrame) {
   grid->setCol(1);
   grid->setRow(3);
   shot = screenshot(form, "grid_repainted");
+  ASSERT_EQ(shot.width, 120);
   EXPECT_EQ(centre(1, 3), 0x808080u);
   EXPECT_EQ(centre(2, 2), 0xFF0000u);  // cells not invalidated keep what they showed
   form.Hide();
