@@ -2,13 +2,14 @@
 // driven through the application's modal driver.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "MessageForm.h"
+#include "common/testing/scratch_dir.h"
 
 using namespace widgets;
 
@@ -65,18 +66,11 @@ TEST_F(MessageFormTest, CloseEndsTheModalShowing) {
 }
 
 TEST_F(MessageFormTest, HelpOpensTheManualAndKeepsThePaneOpen) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() /
-                 ("help_" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())));
-  fs::create_directories(dir);
-  fs::path opened = dir / "opened.txt";
-  {
-    std::ofstream opener(dir / "xdg-open");
-    opener << "#!/bin/sh\necho \"$@\" > " << opened.string() << "\n";
-  }
-  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
-  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+  ScratchDir dir;  // a stand-in opener first on PATH records what it was asked to open
+  putFile("xdg-open", "#!/bin/sh\necho \"$@\" > \"" + dir.path() + "/opened.txt\"\n");
+  std::filesystem::permissions("xdg-open", std::filesystem::perms::owner_all);
+  std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", (dir.path() + ":" + oldPath).c_str(), 1);
 
   TForm1 pane(nullptr, "x");
   TModalResult during = -1;
@@ -88,14 +82,10 @@ TEST_F(MessageFormTest, HelpOpensTheManualAndKeepsThePaneOpen) {
   pane.ShowModal();
   setenv("PATH", oldPath.c_str(), 1);
   EXPECT_EQ(during, mrNone);  // Help did not end the showing
-  std::string line;
-  for (int i = 0; i < 100 && line.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream in(opened);
-    std::getline(in, line);
+  for (int i = 0; i < 100 && fileBytes("opened.txt").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_EQ(line, "tarvo.pdf");
-  fs::remove_all(dir);
+  EXPECT_EQ(fileBytes("opened.txt"), "tarvo.pdf\n");
 }
 
 }  // namespace
