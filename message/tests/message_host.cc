@@ -2,9 +2,11 @@
 // libMessage.so from its own directory, calls showForm with the text and unloads the
 // library again, as tarvo does; with --keep first, the library stays loaded for all the
 // calls. After each call it reports on standard error "showForm <result>" and whether the
-// library's Form1 then points to a pane other than the one of the call before ("new pane").
+// library's Form1 then points to a pane other than the one of the call before ("new pane"),
+// and after each unload whether the library has left the process ("unloaded").
 // Like tarvo's command-line road, the host links no part of the window layer: the toolkit
 // comes with the library.
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -29,6 +31,18 @@ bool callOnce(platform::Library& library, const char* text, void*& lastPane) {
   return true;
 }
 
+// Whether a file whose path ends in name is mapped into the process.
+bool mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.size() >= name.size() &&
+        line.compare(line.size() - name.size(), name.size(), name) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +58,7 @@ int main(int argc, char** argv) {
     if (!keep) {
       library.close();
       lastPane = nullptr;
+      std::cerr << (mapped("/libMessage.so") ? "still loaded" : "unloaded") << std::endl;
     }
   }
   return 0;

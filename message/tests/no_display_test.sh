@@ -10,6 +10,6 @@ status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status" >&2; cat "$work/err" >&2; exit 1; }
 printf 'pic1-23-45.txt\r\n\r\n' > "$work/expected"
 cmp "$work/out" "$work/expected" || { echo "FAIL: standard output" >&2; od -c "$work/out" >&2; exit 1; }
-printf 'showForm 14\nshowForm 0\n' > "$work/expected"
+printf 'showForm 14\nunloaded\nshowForm 0\nunloaded\n' > "$work/expected"
 cmp "$work/err" "$work/expected" || { echo "FAIL: results" >&2; cat "$work/err" >&2; exit 1; }
 echo "no-display checks passed"

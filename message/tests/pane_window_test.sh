@@ -1,6 +1,7 @@
 #!/bin/bash
 # The message pane on a display: shown by the host program twice while the library stays
-# loaded, and then by a host that loads the library anew for each call (as tarvo does).
+# loaded, and then by a host that loads the library anew for each call (as tarvo does) and
+# must find it gone from the process after each unload.
 # Checks the window's title, size, place, size hints and icon, that the text shows (and an empty
 # one does not), that "Help" starts the opener for tarvo.pdf and leaves the pane open, and
 # that "Close" ends each showing with the text's length. Screenshots go to $2.
@@ -80,6 +81,7 @@ for expected in "showForm 5 new pane" "showForm 7 new pane"; do
 done
 timeout 10 tail --pid=$hostPid -f /dev/null || fail "reloading host did not end"
 wait $hostPid || fail "reloading host exit status $?"
+[ "$(grep -cx unloaded host2.err)" -eq 2 ] || fail "library not unloaded: $(cat host2.err)"
 
 [ "$failures" -eq 0 ] && echo "all pane checks passed"
 exit $((failures > 0))

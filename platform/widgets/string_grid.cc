@@ -38,7 +38,9 @@ class GridBox : public Fl_Widget {
       return;
     }
     std::vector<int> dirty = g->takeDirtyCells();
-    for (std::size_t i = 0; i + 1 < dirty.size(); i += 2) g->paintCell(dirty[i], dirty[i + 1], true);
+    for (std::size_t i = 0; i + 1 < dirty.size(); i += 2) {
+      g->paintCell(dirty[i], dirty[i + 1], true);
+    }
   }
 
   int handle(int event) override {

@@ -75,7 +75,9 @@ class Dialog : public TForm {
     ok = new TButton(this);
     ok->setDefault(true);
     ok->setModalResult(mrOk);
-    ok->OnClick = [this](TObject*) { log.push_back("ok, result " + std::to_string(ModalResult())); };
+    ok->OnClick = [this](TObject*) {
+      log.push_back("ok, result " + std::to_string(ModalResult()));
+    };
     cancel = new TButton(this);
     cancel->setCancel(true);
     cancel->setModalResult(mrCancel);

@@ -113,7 +113,9 @@ class KeyForm : public TForm {
       item->OnClick = [this, caption = std::string(caption)](TObject*) { log.push_back(caption); };
     }
     setMenu(menu);
-    OnKeyDown = [this](TObject*, WORD& key, TShiftState) { log.push_back("key " + std::to_string(key)); };
+    OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
+      log.push_back("key " + std::to_string(key));
+    };
   }
   TEdit* edit;
   std::vector<std::string> log;
@@ -209,18 +211,21 @@ TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
   struct Row { const char* sjis; const char* utf8; };
   const Row rows[] = {
       {"\x81\x9F\x99\xEE\x81\xA1\x81\x8E", "\xE2\x97\x86\xE5\x92\x92\xE2\x96\xA0\xE2\x84\x83"},
-      {"\x83\x5F\x83\x43\x83\x41\x83\x8D\x83\x4F", "\xE3\x83\x80\xE3\x82\xA4\xE3\x82\xA2\xE3\x83\xAD\xE3\x82\xB0"},
+      {"\x83\x5F\x83\x43\x83\x41\x83\x8D\x83\x4F",
+       "\xE3\x83\x80\xE3\x82\xA4\xE3\x82\xA2\xE3\x83\xAD\xE3\x82\xB0"},
       {"\x87\x40\x81\x60", "\xE2\x91\xA0\xEF\xBD\x9E"},  // ①～ as code page 932 has them
   };
   class Reference : public Fl_Box {
    public:
-    Reference(int y, const char* text, const TFont& font) : Fl_Box(130, y, 120, 26), text_(text), font_(font) {}
+    Reference(int y, const char* text, const TFont& font)
+        : Fl_Box(130, y, 120, 26), text_(text), font_(font) {}
     void draw() override {
       fl_color(FL_WHITE);
       fl_rectf(x(), y(), w(), h());
       fl_font(font_.toolkitFace(), font_.pixelSize());
       fl_color(FL_BLACK);
-      fl_draw(text_, x(), y(), w(), h(), FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+      fl_draw(text_, x(), y(), w(), h(), FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr,
+              0);
     }
    private:
     const char* text_;
