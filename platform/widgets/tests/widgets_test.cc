@@ -2,6 +2,7 @@
 // showing through the test driver, menus, grid painting and form sizes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@
 using namespace widgets;
 
 namespace {
+
+// These cases run as on a machine without a desktop, whatever the environment names: no
+// window, clipboard or mouse of the user's display is touched.
+class WithoutDisplay : public testing::Environment {
+ public:
+  void SetUp() override { unsetenv("DISPLAY"); }
+};
+testing::Environment* const withoutDisplay =
+    testing::AddGlobalTestEnvironment(new WithoutDisplay);
 
 TEST(ShiftJis, ConvertsTheFormsTextsByCodePage932) {
   struct Case { const char* sjis; const char* utf8; };
@@ -186,7 +196,6 @@ TEST_F(ModalTest, TheDriverActsAsTheUserAndTheButtonsResultEndsTheShowing) {
 }
 
 TEST_F(ModalTest, NoDisplayNoDriverGivesCancelAtOnce) {
-  if (openDisplay()) GTEST_SKIP() << "a display is open";
   Dialog dialog;
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
 }
@@ -327,7 +336,6 @@ TEST(Application, CreateFormMakesTheFirstTheMainFormAndOwnsThem) {
 }
 
 TEST(Application, ShowExceptionWithoutADisplayWritesToStandardError) {
-  if (displayOpen()) GTEST_SKIP() << "a display is open";
   TApplication application;
   application.setTitle("Tarvo");
   testing::internal::CaptureStderr();
