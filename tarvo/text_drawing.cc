@@ -18,16 +18,23 @@ bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0xA0) || (b >= 0xE0
 
 }  // namespace
 
+PatternList patternsOf(const std::vector<std::string>& lines) {
+  PatternList patterns;
+  for (std::size_t i = 0; i < lines.size() && i < kMaxPatterns; ++i) {
+    if (lines[i].empty()) break;
+    if (lines[i].size() <= kMaxPatternBytes) patterns.push_back(lines[i]);
+  }
+  return patterns;
+}
+
 bool readPatterns(const std::string& fileName, PatternList& patterns) {
   patterns.clear();
   platform::TextIn in(fileName);
   if (!in.isOpen()) return false;
+  std::vector<std::string> lines;
   std::string line;
-  bool inUse = true;
-  for (std::size_t read = 0; read < kMaxPatterns && in.readLine(kMaxLine, line); ++read) {
-    if (line.empty()) inUse = false;
-    if (inUse && line.size() <= kMaxPatternBytes) patterns.push_back(line);
-  }
+  while (lines.size() < kMaxPatterns && in.readLine(kMaxLine, line)) lines.push_back(line);
+  patterns = patternsOf(lines);
   return true;
 }
 

@@ -20,6 +20,8 @@ extern std::string lastTrueFileName;
 
 using PatternList = std::vector<std::string>;
 
+// The patterns in use among the lines of a pattern file (at most the first 30 are given).
+PatternList patternsOf(const std::vector<std::string>& lines);
 // The patterns of a pattern file in use; false when it cannot be opened.
 bool readPatterns(const std::string& fileName, PatternList& patterns);
 // Replaces every occurrence of each pattern, in list order and without overlaps, by the
