@@ -108,6 +108,19 @@ TEST_F(TarvoProgram, PickRunFromWeightsFileShowsThePickText) {
   }
 }
 
+TEST_F(TarvoProgram, NoEditPicksFromTarvoCsvAsItStands) {
+  std::vector<int> weights(37, 0);
+  for (int ball : {2, 4, 6, 8, 10, 12, 14}) weights[ball - 1] = 1;
+  const std::string csv = ballLines(weights) + "From,4\r\nLog,TV.LOG\r\nRepeat,5\r\nSetting,3\r\n";
+  writeBytes("tarvo.csv", csv);
+  writeBytes("tarvo.xbm", "not read");
+  ASSERT_EQ(runner_.run("-e-"), 0);
+  EXPECT_EQ(fileBytes("tarvo.csv"), csv);
+  std::string pick = onlyTimeNamed("pic", ".txt");
+  EXPECT_EQ(fileBytes(pick), "02 04 06 08 10 12 14 \r\n");
+  EXPECT_EQ(fileBytes("shown.txt"), pick + "\n");
+}
+
 TEST_F(TarvoProgram, MissingMessagePaneIsSkipped) {
   for (MessageLibrary library : {MessageLibrary::kNone, MessageLibrary::kWithoutExport}) {
     ProgramRunner runner(library);
