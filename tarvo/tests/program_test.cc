@@ -233,6 +233,25 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
   }
 }
 
+TEST_F(TarvoProgram, ConversionsWithSecondPassReachThePreparation) {
+  std::vector<int> weights(37, 0);
+  weights[0] = 5;
+  const std::string repaired = ballLines(weights) + "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
+  struct Case { const char* args; const char* made; };
+  const Case cases[] = {{"a.kun -n", "tarvo.txt"}, {"-k -n", "tarvo.kun"}, {"-t -n", "tarvo.txt"},
+                        {"missing.xbm -n", "error.txt"}};
+  for (const Case& c : cases) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    writeBytes("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
+    writeBytes("tarvo.csv", "1,5\r\n");
+    ASSERT_EQ(runner.run(c.args), 0) << c.args;
+    EXPECT_TRUE(exists(c.made)) << c.args;
+    EXPECT_EQ(fileBytes("tarvo.csv"), repaired) << c.args;  // the preparation's repair
+    EXPECT_EQ(onlyTimeNamed("pic", ".txt"), "") << c.args;
+  }
+}
+
 TEST_F(TarvoProgram, SecondPassPreparesTheWindow) {
   const std::string canonicalCurve = ballLines(curveWeights()) +
                                      "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
