@@ -66,12 +66,12 @@ TEST(WinMain, FailedPreparationOpensNoWindow) {
 TEST(WinMain, DrawingWithSecondPassOpensOnItsPicture) {
   ScratchDir dir;
   writeBytes("tarvo.csv", kCsv);
-  writeBytes("d.txt", "# #\r\n###\r\n#\r\n");
+  writeBytes("d.txt", "#\r\n#  #\r\n#   #\r\n");
   std::optional<Options> window = runWinMain({"d.txt", "-n"});
   ASSERT_TRUE(window);
   EXPECT_EQ(window->mode, 10);
   EXPECT_EQ(window->fileName, "tarvo.xbm");
-  EXPECT_EQ(window->pictureWidth, 1);
+  EXPECT_EQ(window->pictureWidth, 5);
   EXPECT_EQ(window->pictureHeight, 3);
 }
 
