@@ -1,8 +1,25 @@
 #include "platform/text_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace platform {
+namespace {
+
+// Opens a file for reading; a directory is no file here, as it was not on Windows.
+std::FILE* openForReading(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  struct stat info;
+  if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
+
+}  // namespace
 
 bool TextOut::open(const std::string& path, bool append) {
   close();
@@ -59,7 +76,7 @@ void TextOut::flush() {
 
 bool TextIn::open(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = openForReading(path);
   failed_ = false;
   return isOpen();
 }
@@ -113,7 +130,7 @@ std::size_t TextIn::read(char* buffer, std::size_t count) {
 
 bool readBinaryFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = openForReading(path);
   if (file == nullptr) return false;
   char buffer[65536];
   std::size_t n;

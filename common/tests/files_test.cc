@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "common/error_text.h"
+#include "common/temporary_files.h"
+#include "common/testing/scratch_dir.h"
+#include "common/time_name.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+
+namespace {
+
+TEST(ErrorText, HoldsOnlyTheLastMessage) {
+  ScratchDir dir;
+  writeErrorText("first failure");
+  writeErrorText("sum < EPSILON");
+  EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
+}
+
+std::vector<std::string> remaining() {
+  std::vector<std::string> names = platform::findFiles("*");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(TemporaryFiles, TarvoRemovesItsPatternsButTrueTxt) {
+  ScratchDir dir;
+  for (const char* name : {"error.txt", "err.txt", "pic1-2-3.txt", "und4-5-6.bin", "true.txt",
+                           "TRUE.TXT", "tarvo.csv", "pic.csv", "und.txt"}) {
+    putFile(name, "x");
+  }
+  EXPECT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 1);
+  EXPECT_TRUE(removeTemporaryFiles(tarvoTemporaryFiles()));
+  EXPECT_EQ(remaining(), (std::vector<std::string>{"TRUE.TXT", "pic.csv", "remove_e.txt",
+                                                   "tarvo.csv", "true.txt", "und.txt"}));
+}
+
+TEST(TemporaryFiles, MorvikKeepsWhoAndTabulateInAnySpelling) {
+  ScratchDir dir;
+  for (const char* name : {"who.txt", "WHO.TXT", "who1.txt", "who30-7.txt", "tabulate.txt",
+                           "tab1.txt", "cmb.txt", "unq.txt", "error.txt", "pic1.txt"}) {
+    putFile(name, "x");
+  }
+  listTemporaryFiles(morvikTemporaryFiles());
+  removeTemporaryFiles(morvikTemporaryFiles());
+  EXPECT_EQ(remaining(), (std::vector<std::string>{"WHO.TXT", "pic1.txt", "remove_e.txt",
+                                                   "tabulate.txt", "who.txt"}));
+}
+
+TEST(TemporaryFiles, EmptyListWhenNothingMatches) {
+  ScratchDir dir;
+  EXPECT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 1);
+  EXPECT_EQ(fileBytes("remove_e.txt"), "");
+}
+
+TEST(TemporaryFiles, TheListIsCrLfAndItsNamesAreRemovedInOrderUntilALongLine) {
+  ScratchDir dir;
+  putFile("a.txt", "x");
+  putFile("b.txt", "x");
+  putFile(kRemoveErrorText, "a.txt\r\n" + std::string(256, 'n') + "\r\nb.txt\r\n");
+  EXPECT_TRUE(removeTemporaryFiles(tarvoTemporaryFiles()));
+  EXPECT_FALSE(platform::fileExists("a.txt"));
+  EXPECT_TRUE(platform::fileExists("b.txt"));
+}
+
+TEST(TemporaryFiles, ListedNamesWithADirectoryAreNotDeleted) {
+  ScratchDir dir;
+  mkdir("sub", 0755);
+  putFile("sub/keep.txt", "x");
+  putFile(kRemoveErrorText, "sub/keep.txt\r\n");
+  removeTemporaryFiles(tarvoTemporaryFiles());
+  EXPECT_TRUE(platform::fileExists("sub/keep.txt"));
+}
+
+TEST(TemporaryFiles, ReportsAListThatCannotBeWritten) {
+  ScratchDir dir;
+  mkdir(kRemoveErrorText, 0755);  // a directory stands in the list's way
+  EXPECT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 0);
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream remove_e(REMOVE_ERROR_TEXT)\r\n");
+  EXPECT_FALSE(removeTemporaryFiles(tarvoTemporaryFiles()));
+}
+
+// Names made at 14:05:09 local time.
+class TimeNameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    platform::setTimeSource([] { return std::time_t{14 * 3600 + 5 * 60 + 9}; });
+  }
+  void TearDown() override { platform::setTimeSource(nullptr); }
+
+  static TimeName made(const char* prefix, const char* suffix) {
+    TimeName t;
+    t.separator = "-";
+    t.prefix = t.stem = prefix;
+    t.suffix = suffix;
+    return t;
+  }
+  ScratchDir dir_;
+};
+
+TEST_F(TimeNameTest, AdvancesTheSerialKeptInSerialTxt) {
+  putFile("serial.txt", "11\r\n");
+  TimeName::readSerial();
+  TimeName pic = made("pic", ".txt");
+  EXPECT_EQ(pic.name(true), "pic12-5-9.txt");
+  EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
+  EXPECT_EQ(pic.name(true), "pic13-5-9.txt");
+}
+
+TEST_F(TimeNameTest, WithoutAdvanceASecondEqualNameTakesASerial) {
+  putFile("serial.txt", "12\r\n");
+  TimeName::readSerial();
+  TimeName who = made("who", ".txt");
+  EXPECT_EQ(who.name(false), "who5-9.txt");
+  EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
+  EXPECT_EQ(who.name(false), "who13-5-9.txt");
+}
+
+TEST_F(TimeNameTest, ReadsSerialTxtLikeStrtol) {
+  struct Case { const char* name; const char* contents; const char* next; const char* file; };
+  const Case cases[] = {
+      {"missing", nullptr, "pic1-5-9.txt", "0\r\n"},
+      {"empty", "", "pic1-5-9.txt", "0\r\n"},
+      {"negative", "-3\r\n", "pic-2-5-9.txt", "-3\r\n"},
+      {"leading blanks and junk", "  +41xyz\r\n", "pic42-5-9.txt", "  +41xyz\r\n"},
+      {"no number", "abc\r\n", "pic1-5-9.txt", "abc\r\n"},
+  };
+  for (const Case& c : cases) {
+    platform::removeFile("serial.txt");
+    if (c.contents != nullptr) putFile("serial.txt", c.contents);
+    TimeName::readSerial();
+    EXPECT_EQ(fileBytes("serial.txt"), c.file) << c.name << ": read leaves the file";
+    EXPECT_EQ(made("pic", ".txt").name(true), c.next) << c.name;
+  }
+}
+
+TEST_F(TimeNameTest, TwoObjectsTakeConsecutiveSerials) {
+  TimeName::resetSerial();
+  EXPECT_EQ(made("und", ".bin").name(true), "und1-5-9.bin");
+  EXPECT_EQ(made("und", ".bin").name(true), "und2-5-9.bin");
+  EXPECT_EQ(fileBytes("serial.txt"), "2\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "common/mt19937.h"
+#include "common/prng.h"
+#include "platform/clock.h"
+
+namespace {
+
+// The first outputs of the reference run of mt19937ar: init_by_array({0x123, 0x234, 0x345,
+// 0x456}).
+const std::uint32_t kReference[] = {1067595299u, 955945823u, 477289528u, 4107218783u,
+                                    4228976476u};
+
+TEST(Mt19937, MatchesThePublishedReferenceRun) {
+  const std::uint32_t key[] = {0x123, 0x234, 0x345, 0x456};
+  init_by_array(key, 4);
+  for (std::uint32_t expected : kReference) EXPECT_EQ(genrand_int32(), expected);
+}
+
+TEST(Mt19937, AgreesWithTheStandardLibraryOverManyWords) {
+  init_genrand(5489u);
+  std::mt19937 standard;  // default seed 5489
+  for (int i = 0; i < 10000; ++i) ASSERT_EQ(genrand_int32(), standard()) << i;
+}
+
+TEST(SeedMt, SeedsFromTheLastSixDigitsReadAsHexadecimal) {
+  struct Case { int seed; std::uint32_t key[4]; };
+  const Case cases[] = {
+      {0, {0x000, 0x000, 0x000, 0x000}},
+      {12345, {0x012, 0x123, 0x234, 0x345}},
+      {123456, {0x123, 0x234, 0x345, 0x456}},
+      {999999, {0x999, 0x999, 0x999, 0x999}},
+      {2147483647, {0x483, 0x836, 0x364, 0x647}},
+      {1000123456, {0x123, 0x234, 0x345, 0x456}},
+  };
+  for (const Case& c : cases) {
+    init_by_array(c.key, 4);
+    std::uint32_t expected[3] = {genrand_int32(), genrand_int32(), genrand_int32()};
+    seedMt(c.seed, 0);
+    for (std::uint32_t e : expected) EXPECT_EQ(genrand_int32(), e) << c.seed;
+  }
+}
+
+TEST(SeedMt, DropsDiscardOutputsAndNoneWhenNegative) {
+  seedMt(123456, 2);
+  EXPECT_EQ(genrand_int32(), kReference[2]);
+  seedMt(123456, -5);
+  EXPECT_EQ(genrand_int32(), kReference[0]);
+}
+
+TEST(SeedMt, ShortNegativeSeedsAreDeterministic) {
+  seedMt(-999999999, 0);  // 1 after the offset: windows past the text's end read as 0
+  std::uint32_t first = genrand_int32();
+  seedMt(-999999999, 0);
+  EXPECT_EQ(genrand_int32(), first);
+}
+
+TEST(MT, DropsFourHundredAndSharesOneState) {
+  seedMt(123456, 400);
+  std::uint32_t after400[2] = {genrand_int32(), genrand_int32()};
+  MT first(123456);
+  EXPECT_EQ(first.next(), after400[0]);
+  MT second(123456);  // reseeds the one state under the first generator too
+  EXPECT_EQ(first.next(), after400[0]);
+  EXPECT_EQ(second.next(), after400[1]);
+}
+
+TEST(Xorshift, StartsFromFixedWordsAndSkipsSeedOutputs) {
+  Xorshift none(-1);
+  EXPECT_EQ(none.next(), 3701687786u);
+  std::uint32_t second = none.next();
+  Xorshift one(1);
+  EXPECT_EQ(one.next(), second);
+  EXPECT_EQ(one.seed, 1);
+}
+
+TEST(Xorshift, SeedZeroSkipsTheMaskedClock) {
+  platform::setTimeSource([] { return std::time_t{0x12345678}; });
+  Xorshift tarvo(0);
+  Xorshift morvik(0, 0xFFFF);
+  platform::setTimeSource(nullptr);
+  EXPECT_EQ(tarvo.seed, 0x12345678 & 0xF423F);
+  EXPECT_EQ(morvik.seed, 0x5678);
+  Xorshift same(0x5678);
+  EXPECT_EQ(morvik.next(), same.next());
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "fenly/random_number_writer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "common/mt19937.h"
+#include "common/numbered.h"
+#include "platform/clock.h"
+
+namespace {
+
+int itemsOnLine = 0;
+
+// One value option ("-f", "-k", "-s"): set from the token's number when the token is the
+// option followed by digits; any other token that holds the option's text resets it.
+bool valueOption(const char* argument, const char* option, int& value, int defaultValue) {
+  if (std::strstr(argument, option) == nullptr) return false;
+  Numbered n(argument);
+  value = n.number();
+  if (n.prefix() == option) return true;
+  value = defaultValue;
+  return false;
+}
+
+bool intervalOption(const char* argument, WriterOptions& o) {
+  if (std::strstr(argument, "-i") == nullptr) return false;
+  Numbered n(argument);
+  o.high = n.number();
+  if (n.splitSecond()) {
+    o.low = n.secondNumber();
+    if (n.prefix() == "-i") return true;
+  }
+  o.low = 1;
+  o.high = 37;
+  return false;
+}
+
+void applyArgument(const char* a, WriterOptions& o) {
+  std::string arg = a;
+  if (arg == "-c") { o.csv = 1; return; }
+  if (arg == "-g") { o.sixBits = 1; return; }
+  if (arg == "-6") { o.high = 43; return; }
+  if (arg == "-7") { o.high = 37; return; }
+  if (arg == "-m") { o.high = 31; return; }
+  if (arg == "-r") { o.toFile = 0; return; }
+  if (valueOption(a, "-f", o.idling, 400)) return;
+  if (intervalOption(a, o)) return;
+  if (valueOption(a, "-k", o.kilobytes, 32)) return;
+  valueOption(a, "-s", o.seed, 12345);
+}
+
+void keepWithinTables(WriterOptions& o) {
+  if (o.low < 0 || o.high > 99 || o.low > o.high) {
+    o.low = 1;
+    o.high = 37;
+  }
+  if (o.kilobytes > kMaxKilobytes) o.kilobytes = kMaxKilobytes;
+}
+
+}  // namespace
+
+int runFenly(int argc, const char* const* argv) {
+  WriterOptions options;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-V") == 0) {
+      writeUsage(false);
+      return 1;
+    }
+    if (std::strcmp(argv[i], "-VC") == 0) {
+      writeUsage(true);
+      return 1;
+    }
+    applyArgument(argv[i], options);
+  }
+  return writeNumbers(options);
+}
+
+int emitNumber(int& count, const std::string& text, const std::string& separator,
+               platform::TextOut& out) {
+  out << text << separator;
+  count += 3;
+  if (++itemsOnLine == 20) {
+    out << "\n";
+    count += 2;
+    itemsOnLine = 0;
+  }
+  return itemsOnLine;
+}
+
+void finishNumbers(int itemsInLine, bool csv, const std::string& separator,
+                   platform::TextOut& out) {
+  if (csv) {
+    do {
+      out << separator;
+      ++itemsInLine;
+    } while (itemsInLine < 20);
+  }
+  out << "\n";
+  out.close();
+}
+
+int writeNumbers(WriterOptions& o) {
+  keepWithinTables(o);
+  const std::string fileName = o.csv ? "fenly.csv" : "fenly.txt";
+  o.separator = o.csv ? "," : " ";
+  platform::TextOut out;
+  if (!o.toFile || !out.open(fileName)) out.openStandardOutput();
+  for (int i = 0; i < 100; ++i) {
+    char text[3];
+    std::snprintf(text, sizeof text, "%02d", i);
+    o.numberText[static_cast<std::size_t>(i)] = text;
+  }
+  if (o.seed == 0) o.seed = static_cast<int>(platform::now());
+  seedMt(o.seed, o.idling);
+  if (o.high == 63 && o.low == 0) o.sixBits = 1;
+
+  const long long limit = static_cast<long long>(o.kilobytes) * 1024;
+  int count = 0;
+  int inLine = 0;
+  if (o.sixBits) {
+    while (count <= limit) {
+      std::uint32_t words[6];
+      for (std::uint32_t& w : words) w = genrand_int32();
+      for (int v = 0; v < 32; ++v) {
+        int value = 0;
+        for (int b = 0; b < 6; ++b) {
+          int bit = v * 6 + b;
+          value |= static_cast<int>((words[bit / 32] >> (bit % 32)) & 1u) << b;
+        }
+        inLine = emitNumber(count, o.numberText[static_cast<std::size_t>(value)], o.separator, out);
+      }
+    }
+  } else {
+    const std::uint64_t span = static_cast<std::uint64_t>(o.high - o.low + 1);
+    while (count <= limit) {
+      std::uint64_t v = (static_cast<std::uint64_t>(genrand_int32()) * span) >> 32;
+      inLine = emitNumber(count, o.numberText[static_cast<std::size_t>(o.low) + v], o.separator,
+                          out);
+    }
+  }
+  finishNumbers(inLine, o.csv != 0, o.separator, out);
+  return 0;
+}
+
+void writeUsage(bool withComments) {
+  struct Line { const char* commented; const char* bare; };
+  static const Line kLines[] = {
+      {"fenly                # Produce fenly.txt \n", "fenly \n"},
+      {"fenly -6             # Loto-6 \n", "fenly -6 \n"},
+      {"fenly -7             # Loto-7 \n", "fenly -7 \n"},
+      {"fenly -c             # CSV \n", "fenly -c \n"},
+      {"fenly -f400          # idling \n", "fenly -f400 \n"},
+      {"fenly -g             # interval of 0 to 63 \n", "fenly -g \n"},
+      {"fenly -i1-37         # interval of 1 to 37 \n", "fenly -i1-37 \n"},
+      {"fenly -k32           # 32 kilobytes \n", "fenly -k32 \n"},
+      {"fenly -m             # Miniloto \n", "fenly -m \n"},
+      {"fenly -r             # standard output \n", "fenly -r \n"},
+      {"fenly -r > file_name # Redirect.\n", "fenly -r > file_name \n"},
+      {"fenly -s12345        # seed \n", "fenly -s12345 \n"},
+      {"fenly -s0            # Time is used as seed. \n", "fenly -s0 \n"},
+      {"fenly -V             # version \n", "fenly -V \n"},
+      {"fenly -VC            # version with comments\n", "fenly -VC \n"},
+  };
+  platform::TextOut err;
+  err.openStandardError();
+  char version[32];
+  std::snprintf(version, sizeof version, "fenly C-%1.2f\n\n", 1.06);
+  err << version;
+  for (const Line& line : kLines) err << (withComments ? line.commented : line.bare);
+  err.flush();
+}

@@ -1,0 +1,35 @@
+// The post header tool: copies a source text (default "who.txt") into a new headed text
+// who<min>-<sec>.txt (with "-l" who<serial>-<min>-<sec>.txt) and puts a post header made
+// from the first line of "morvik.txt" in front of the first line and after every N
+// copied lines (default 30, "-w<N>"); with "-m" a header waits for a complete three-row
+// number block. The name of the headed text goes to out, usage and errors to err.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "morvik/characterizable.h"
+#include "platform/text_file.h"
+
+// Lines of the template and of the source text are read in pieces of this many bytes.
+inline constexpr std::size_t kMainLineBytes = 4223;
+
+struct MorvikOptions {
+  bool matrix = false;
+  bool cleanUp = true;
+  bool advanceSerial = false;
+  int linesPerPost = 30;
+  std::string inputName = "who.txt";
+  // 0 none, 1 usage without comments ("-V"), 2 with comments ("-VC").
+  int usage = 0;
+};
+
+// Reads the arguments left to right; "-V" and "-VC" end the reading at once.
+MorvikOptions parseMorvikOptions(const std::vector<std::string>& arguments);
+void writeUsage(platform::TextOut& err, bool withComments);
+// Copies source to headed, with the next header of lineType after every block.
+void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
+                     Characterizable& lineType, const MorvikOptions& options);
+// The whole run; the exit code: 0 after a complete run without new errors, else 1.
+int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
+              platform::TextOut& err);

@@ -1,0 +1,30 @@
+// Reads a text in pieces of at most maxBytes bytes, as a line buffer of that size reads
+// it: a line is one piece, without its line end; a longer line is cut after every
+// maxBytes bytes, and the rest of it, up to its line end, is the next piece. So a line
+// of exactly maxBytes bytes is followed by an empty piece. A last line without a line end
+// is a piece too. Memory stays at one buffer however long the text or its lines are.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/text_file.h"
+
+class PieceReader {
+ public:
+  // in must stay open while the reader is used.
+  PieceReader(platform::TextIn& in, std::size_t maxBytes);
+
+  // The next piece; false at the end of the text.
+  bool next(std::string& piece);
+
+ private:
+  bool refill();
+
+  platform::TextIn& in_;
+  std::size_t maxBytes_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+};

@@ -1,0 +1,168 @@
+#include "morvik/consecutive.h"
+
+#include <gtest/gtest.h>
+
+#include "morvik_test.h"
+
+namespace {
+
+const std::string kTemplate = "1 Name 2010/05/08(Sat) 12:34:56.78 ID:abcdefgh";
+// 1 ：名無しさん：2010/05/08(土) 12:34:56.78 ID:abcdefgh
+const std::string kShiftJisTemplate =
+    "1 " + kColon + "\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1" + kColon +
+    "2010/05/08(\x93\x79) 12:34:56.78 ID:abcdefgh";
+
+class ConsecutiveTest : public MorvikTest {};
+
+TEST_F(ConsecutiveTest, DateLineResults) {
+  struct Case {
+    std::string line;
+    int result;
+  };
+  const Case cases[] = {
+      {kTemplate, 9},
+      {kShiftJisTemplate, 18},
+      {"1 N 1/05/", 0},                                        // no hour marker
+      {"1 N 10/5/08 12:34:56 ID:x", 0},                        // no month marker
+      {"12345 N 2010/05/08(Sat) 12:34:56 ID:abcdefgh", 0},     // five digits
+      {"1234 Name 2010/05/08(Sat) 12:34:56 ID:abcdefgh", 12},  // four digits
+      {"1 N/12/ 2010/05/08(Sat) 12:34:56 ID:abcdefgh", 0},     // two month markers
+      {"1 N 2010/05/08(Sat)12:34 12:34:56 ID:abcdefgh", 0},    // ")12:" and " 12:"
+      {"1 N 2010/05/08(Sat) 12:34:56 no id", 0},               // no ID, no colon
+      {"1 N 2010/05/08(Sat) 12:34:56 " + kColon, 6},           // colon stands for the ID
+      {"x Name 2010/05/08(Sat) 12:34:56.78 ID:abcdefgh", 0},   // no post number
+      {"1/05/08 12:34:56 ID:abcdefgh", 0},                     // date before the line
+      {"12/05/08 12:34:56 ID:abcdefgh", 0},                    // date at position 0
+      {"1 Nam^e 2010/05/08 12:34 ID:x", 9},                    // fixed header
+      {"1 N", 0},                                              // shorter than 8 bytes
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    Consecutive type(c.line);
+    EXPECT_EQ(type.dateLine(), c.result) << c.line;
+  }
+}
+
+TEST_F(ConsecutiveTest, TakesTheSampleApart) {
+  Consecutive type(kTemplate);
+  ASSERT_EQ(type.dateLine(), 9);
+  EXPECT_EQ(type.postDigits, "1");
+  EXPECT_EQ(type.name, " Name");
+  EXPECT_EQ(type.date, "2010/05/08");
+  EXPECT_EQ(type.weekday, "(Sat)");
+  EXPECT_EQ(type.time, "12:34:56.78");
+  EXPECT_EQ(type.idPart, " ID:abcdefgh");
+}
+
+TEST_F(ConsecutiveTest, FirstHeaders) {
+  struct Case {
+    std::string line;
+    std::string header;
+  };
+  const Case cases[] = {
+      {kTemplate, "2 " + kColon + " Name " + kColon + "2010/05/08(Sat) 12:35:21 ID:abcdefgh"},
+      {kShiftJisTemplate, "2 " + kColon + "\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1" + kColon +
+                              " " + kColon + "2010/05/08(Sat) 12:35:21 ID:abcdefgh"},
+      {"1 N 2010/05/08(Sat) 23:59:50 ID:abcdefgh",
+       "2 " + kColon + " N " + kColon + "2010/05/08(Sat) 00:00:15 ID:abcdefgh"},
+      {"1 N 2010/05/08(Sat) 12:34 ID:abcdefgh",
+       "2 " + kColon + " N " + kColon + "2010/05/08(Sat) 12:34:25 ID:abcdefgh"},
+      {"007 N 2010/05/08(Sat) 12:34:56 ID:ab",
+       "8 " + kColon + " N " + kColon + "2010/05/08(Sat) 12:35:21 ID:ab     "},
+      {"9999 N 2010/05/08(Sat) 12:34:56 ID:abcdefgh",
+       "10000 " + kColon + " N " + kColon + "2010/05/08(Sat) 12:35:21 ID:abcdefgh"},
+      // Without " ID:" the ID part is 11 blanks.
+      {"1 " + kColon + "N " + kColon + "2010/05/08 12:34:56",
+       "2 " + kColon + "N " + kColon + "2010/05/08 12:35:21           "},
+      // A weekday text without a closing parenthesis is dropped; a name keeps its colon.
+      {"1 :N 2010/05/08(Sa 12:34:56 ID:x",
+       "2 " + kColon + "N " + kColon + "2010/05/08 12:35:21 ID:x      "},
+      // The name ends before a posting-date token and before "20yy/".
+      {"1" + kColon + "N\x93\x8A\x8D\x65\x93\xFA" "2010/05/08 12:34:56 ID:x",
+       "2 " + kColon + "N " + kColon + "2010/05/08 12:35:21 ID:x      "},
+      // The time carries over with the calendar: 99 seconds is 1:39.
+      {"1 N 2010/05/08(Sat) 12:34:99 ID:x",
+       "2 " + kColon + " N " + kColon + "2010/05/08(Sat) 12:36:04 ID:x      "},
+  };
+  for (const Case& c : cases) {
+    Consecutive type(c.line);
+    ASSERT_GT(type.dateLine(), 0) << c.line;
+    EXPECT_EQ(type.nextDateLine(), c.header) << c.line;
+    EXPECT_EQ(type.currentLine, c.header);
+  }
+}
+
+TEST_F(ConsecutiveTest, KanjiWeekdaysBecomeNames) {
+  const std::string kanji[] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
+                               "\x96\xD8", "\x8B\xE0", "\x93\x79"};
+  const char* names[] = {"(Sun)", "(Mon)", "(Tue)", "(Wed)", "(Thu)", "(Fri)", "(Sat)"};
+  for (int day = 0; day < 7; ++day) {
+    Consecutive type("1 N 2010/05/08(" + kanji[day] + ") 12:34:56 ID:x");
+    ASSERT_EQ(type.dateLine(), 6);
+    EXPECT_EQ(type.weekday, names[day]);
+  }
+}
+
+TEST_F(ConsecutiveTest, FixedOrFailedSampleRepeatsUnchanged) {
+  for (const std::string line : {"1 Nam^e 2010/05/08 12:34 ID:x", "no header at all"}) {
+    Consecutive type(line);
+    type.dateLine();
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(type.nextDateLine(), line);
+    EXPECT_EQ(type.gapId->drawCount, 0);
+    EXPECT_EQ(type.errorText(), "No error");
+  }
+}
+
+TEST_F(ConsecutiveTest, RenewsTheIdAfterEverySeventhHeader) {
+  // Every number is 5, so every drawn ID is K eight times wherever it starts.
+  std::string line;
+  for (int k = 0; k < 20; ++k) line += "05 ";
+  putFile("fenly.txt", line + "\r\n");
+  Consecutive type(kTemplate);
+  ASSERT_EQ(type.dateLine(), 9);
+  for (int header = 1; header <= 15; ++header) {
+    std::string made = type.nextDateLine();
+    std::string id = header <= 7 ? " ID:abcdefgh" : " ID:KKKKKKKK";
+    EXPECT_EQ(made.substr(made.size() - id.size()), id) << header;
+    EXPECT_EQ(made.substr(0, made.find(' ')), std::to_string(header + 1));
+  }
+  EXPECT_EQ(type.gapId->drawCount, 2);
+  EXPECT_EQ(type.errorText(), "No error");
+}
+
+TEST_F(ConsecutiveTest, MissingRandomNumberFileIsOneErrorAndNoId) {
+  Consecutive type(kTemplate);
+  ASSERT_EQ(type.dateLine(), 9);
+  for (int header = 1; header <= 6; ++header) type.nextDateLine();
+  EXPECT_EQ(type.errorText(), "No error");
+  type.nextDateLine();
+  EXPECT_EQ(type.errorText(), "No error | ifstream in( FENLY_TEXT.c_str(), ios::binary)");
+  EXPECT_EQ(type.nextDateLine(),
+            "9 " + kColon + " Name " + kColon + "2010/05/08(Sat) 12:38:16");
+  for (int header = 9; header <= 21; ++header) type.nextDateLine();
+  EXPECT_EQ(type.errorText(), "No error | ifstream in( FENLY_TEXT.c_str(), ios::binary)");
+}
+
+TEST(CharacterizableTest, PadsTo11AndCollectsErrors) {
+  EXPECT_EQ(Characterizable::padTo11("12:34"), "12:34      ");
+  EXPECT_EQ(Characterizable::padTo11("12:34:56.789"), "12:34:56.789");
+  Consecutive type(kTemplate);
+  EXPECT_EQ(type.appendError("a"), "No error | a");
+  EXPECT_EQ(type.appendError("b"), "No error | a | b");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LastPostingDateOffset, FindsTheLastToken) {
+  const std::string token = "\x93\x8A\x8D\x65\x93\xFA";
+  Zenkaku zenkaku;
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, "no token"), -1);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, ""), -1);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, token), 0);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, "ab" + token + "c" + token + "d"), 9);
+  EXPECT_EQ(lastPostingDateOffset(zenkaku, token.substr(0, 5)), -1);
+}
+
+}  // namespace
