@@ -4,7 +4,7 @@
 #include "picking/weights_file.h"
 #include "tarvo/csv_trailer.h"
 #include "tarvo/kun.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(WriteCsvTest, CarriesTheOldSettingsOver) {
   for (const std::string& key : csvKeys) {
     if (ballLines.size() < 37 * 6) ballLines += key + "3\r\n";
   }
-  writeBytes("tarvo.csv", ballLines.substr(0, 37 * 6) + kCanonicalSettings);
+  putFile("tarvo.csv", ballLines.substr(0, 37 * 6) + kCanonicalSettings);
   Kun kun(0);
   kun.writeCsv(readCsvTrailer(), 40, 40, false);
   std::string written = fileBytes("tarvo.csv");

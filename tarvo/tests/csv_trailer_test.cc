@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ TEST(CsvTrailer, TakesSettingsLinesInTheirOrder) {
       {"Repeat,Log,x\r\n", "0\nLog,x\n"},  // Log is tested before Repeat
   };
   for (const Case& c : cases) {
-    writeBytes("tarvo.csv", ballLines() + c.settings);
+    putFile("tarvo.csv", ballLines() + c.settings);
     EXPECT_EQ(readCsvTrailer(), c.trailer) << c.settings;
   }
 }
 
 TEST(CsvTrailer, LongLineEndsTheReading) {
   ScratchDir dir;
-  writeBytes("tarvo.csv", "From,7\r\n" + std::string(384, 'x') + "\r\nLog,a.b\r\n");
+  putFile("tarvo.csv", "From,7\r\n" + std::string(384, 'x') + "\r\nLog,a.b\r\n");
   EXPECT_EQ(readCsvTrailer(), "7\n");
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tarvo/kun.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -42,15 +44,15 @@ TEST_F(ExpandKunTest, RebuildsPictureWrittenByWriteKun) {
 
 TEST_F(ExpandKunTest, HeaderAloneGivesEmptyText) {
   picture.at(3, 3) = 1;
-  writeBytes("a.kun", kHeader);
+  putFile("a.kun", kHeader);
   ASSERT_TRUE(expandKun("a.kun"));
-  EXPECT_TRUE(exists("tarvo.txt"));
+  EXPECT_TRUE(std::filesystem::exists("tarvo.txt"));
   EXPECT_EQ(fileBytes("tarvo.txt"), "");
   EXPECT_EQ(picture.at(3, 3), 1);
 }
 
 TEST_F(ExpandKunTest, ReadsAtMostFortyRows) {
-  writeBytes("a.kun", kHeader + rowsOf(45, "\x01\x01"));
+  putFile("a.kun", kHeader + rowsOf(45, "\x01\x01"));
   ASSERT_TRUE(expandKun("a.kun"));
   std::string expected;
   for (int i = 0; i < 40; ++i) expected += "# \r\n";
@@ -70,10 +72,10 @@ TEST_F(ExpandKunTest, RefusesFaultyFilesAndKeepsPicture) {
   for (const Case& c : cases) {
     picture = Picture{};
     picture.at(0, 0) = 1;
-    writeBytes(c.name, c.bytes);
+    putFile(c.name, c.bytes);
     EXPECT_FALSE(expandKun(c.name)) << c.name;
     EXPECT_EQ(fileBytes("error.txt"), c.error) << c.name;
-    EXPECT_FALSE(exists("tarvo.txt")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists("tarvo.txt")) << c.name;
     EXPECT_EQ(picture.at(0, 0), 1) << c.name;
   }
   EXPECT_FALSE(expandKun("missing.kun"));
@@ -94,7 +96,7 @@ TEST_F(ExpandKunTest, IgnoresBytesPastTheFileLimit) {
 
 TEST_F(ExpandKunTest, UncreatableTextFails) {
   std::filesystem::create_directory("tarvo.txt");
-  writeBytes("a.kun", kHeader + rowsOf(1, "\x01"));
+  putFile("a.kun", kHeader + rowsOf(1, "\x01"));
   EXPECT_FALSE(expandKun("a.kun"));
   EXPECT_EQ(fileBytes("error.txt"), "ofstream text(TARVO_TEXT)\r\n");
   EXPECT_EQ(picture.at(0, 0), 0);

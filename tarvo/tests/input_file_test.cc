@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tarvo/picture.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(ConvertInputFile, RoadsAndTheirModes) {
   EXPECT_EQ(result.mode, 0);
   EXPECT_EQ(result.fileName, "tarvo.csv");  // the XBM file is not opened
 
-  writeBytes("false.txt", "a\r\n");
+  putFile("false.txt", "a\r\n");
   result = convertInputFile(Options{});
   EXPECT_EQ(result.mode, 9);
   EXPECT_EQ(fileBytes("error.txt"), "tarvo.xbm\r\n");
@@ -39,7 +39,7 @@ TEST(ConvertInputFile, RoadsAndTheirModes) {
 
 TEST(ConvertInputFile, XbmHeaderSetsPictureSizeAndFlagsStay) {
   ScratchDir dir;
-  writeBytes("a.xbm", "#define wave_height 3\n#define a_height 2\n};\n0x05,0x01\n");
+  putFile("a.xbm", "#define wave_height 3\n#define a_height 2\n};\n0x05,0x01\n");
   Options options;
   options.fileName = "a.xbm";
   options.pictureWidth = 7;
@@ -53,12 +53,12 @@ TEST(ConvertInputFile, XbmHeaderSetsPictureSizeAndFlagsStay) {
   EXPECT_EQ(picture.at(0, 2), 1);
   EXPECT_EQ(picture.at(1, 0), 1);
   // The second call sees the flag the first set: the first weights file is made again.
-  writeBytes("tarvo.csv", "From,9\r\n");
+  putFile("tarvo.csv", "From,9\r\n");
   EXPECT_EQ(convertInputFile(first).mode, 11);
   std::string csv = fileBytes("tarvo.csv");
   EXPECT_EQ(csv.substr(csv.find("38,")), "38,0\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n");
 
-  writeBytes("b.xbm", "#define b_width 41\n#define b_height 1\n");
+  putFile("b.xbm", "#define b_width 41\n#define b_height 1\n");
   options.fileName = "b.xbm";
   Options refused = convertInputFile(options);
   EXPECT_EQ(refused.mode, 9);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tarvo/default_picture.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 #include "tarvo/xbm_reader.h"
 
 namespace {

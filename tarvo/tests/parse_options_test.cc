@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tarvo/tests/scratch_dir.h"
+#include <filesystem>
+
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -93,33 +95,33 @@ TEST(ParseOptions, DecrementFromManageText) {
       {"99999999999\r\n", "", 2147483647},
   };
   for (const Case& c : cases) {
-    writeBytes("manage.txt", c.manage);
+    putFile("manage.txt", c.manage);
     Options o = parse(c.args);
     EXPECT_EQ(o.decrement, c.decrement) << c.manage;
     EXPECT_EQ(o.cellClass, 0) << c.manage;  // line 4 never counts
     EXPECT_EQ(fileBytes("manage.txt"), c.manage) << "only a missing file is written";
   }
-  writeBytes("manage.txt", "5\r\n9\r\n9\r\n1\r\n");
+  putFile("manage.txt", "5\r\n9\r\n9\r\n1\r\n");
   EXPECT_EQ(parse("-d-").cellClass, 3);
 }
 
 TEST(ParseOptions, TemporaryFilesRemovedUnlessKept) {
   ScratchDir dir;
-  writeBytes("error.txt", "x");
-  writeBytes("pic1-2-3.txt", "x");
-  writeBytes("true.txt", "x");
+  putFile("error.txt", "x");
+  putFile("pic1-2-3.txt", "x");
+  putFile("true.txt", "x");
   parse("a.csv -r-");
-  EXPECT_TRUE(exists("error.txt"));
-  EXPECT_FALSE(exists("remove_e.txt"));
+  EXPECT_TRUE(std::filesystem::exists("error.txt"));
+  EXPECT_FALSE(std::filesystem::exists("remove_e.txt"));
   parse("a.csv");
-  EXPECT_FALSE(exists("error.txt"));
-  EXPECT_FALSE(exists("pic1-2-3.txt"));
-  EXPECT_TRUE(exists("true.txt"));
+  EXPECT_FALSE(std::filesystem::exists("error.txt"));
+  EXPECT_FALSE(std::filesystem::exists("pic1-2-3.txt"));
+  EXPECT_TRUE(std::filesystem::exists("true.txt"));
 }
 
 TEST(ParseOptions, StopOptionsEndTheParseAtOnce) {
   ScratchDir dir;
-  writeBytes("error.txt", "x");
+  putFile("error.txt", "x");
   Options o = parse("-V -c a.csv");
   EXPECT_EQ(o.mode, 7);
   EXPECT_FALSE(o.produceCsv);
@@ -129,9 +131,9 @@ TEST(ParseOptions, StopOptionsEndTheParseAtOnce) {
   EXPECT_TRUE(o.produceCsv);
   EXPECT_EQ(o.fileName, "tarvo.xbm");
   EXPECT_EQ(parse("-y").mode, 4);
-  EXPECT_TRUE(exists("tarvo.xbm"));
-  EXPECT_TRUE(exists("error.txt"));  // no temporary files removed
-  EXPECT_FALSE(exists("remove_e.txt"));
+  EXPECT_TRUE(std::filesystem::exists("tarvo.xbm"));
+  EXPECT_TRUE(std::filesystem::exists("error.txt"));  // no temporary files removed
+  EXPECT_FALSE(std::filesystem::exists("remove_e.txt"));
 }
 
 TEST(ClassifyCellSize, ClassByWidth) {

@@ -1,37 +1,29 @@
 #include "tarvo/tests/program_runner.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <random>
+#include <filesystem>
 #include <regex>
+
+#include "common/testing/scratch_dir.h"
 
 namespace fs = std::filesystem;
 
-ProgramRunner::ProgramRunner(MessageLibrary library) : previous_(fs::current_path()) {
-  std::random_device random;
-  do {
-    root_ = fs::temp_directory_path() / ("tarvo-run-" + std::to_string(random()));
-  } while (!fs::create_directory(root_));
-  fs::create_directory(root_ / "bin");
-  fs::create_directory(root_ / "work");
-  fs::copy_file(fs::path(TARVO_BIN_DIR) / "tarvo", root_ / "bin" / "tarvo");
-  if (library == MessageLibrary::kFake) fs::copy_file(FAKE_MESSAGE_LIBRARY, root_ / "bin" / "libMessage.so");
+ProgramRunner::ProgramRunner(MessageLibrary library) {
+  const fs::path root = root_.path();
+  fs::create_directory(root / "bin");
+  fs::create_directory(root / "work");
+  fs::copy_file(fs::path(TARVO_BIN_DIR) / "tarvo", root / "bin" / "tarvo");
+  if (library == MessageLibrary::kFake) fs::copy_file(FAKE_MESSAGE_LIBRARY, root / "bin" / "libMessage.so");
   if (library == MessageLibrary::kWithoutExport) {
-    fs::copy_file(NO_SHOW_FORM_LIBRARY, root_ / "bin" / "libMessage.so");
+    fs::copy_file(NO_SHOW_FORM_LIBRARY, root / "bin" / "libMessage.so");
   }
-  fs::current_path(root_ / "work");
-}
-
-ProgramRunner::~ProgramRunner() {
-  fs::current_path(previous_);
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
+  fs::current_path(root / "work");
 }
 
 int ProgramRunner::run(const std::string& arguments) const {
-  std::string command = "'" + (root_ / "bin" / "tarvo").string() + "' " + arguments +
+  std::string command = "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " + arguments +
                         " >/dev/null 2>&1 </dev/null";
-  return std::system(command.c_str());
+  return runCommand(command);
 }
 
 std::vector<std::string> filesLeft() {

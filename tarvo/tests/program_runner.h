@@ -1,27 +1,24 @@
-// Runs the built tarvo in a fresh folder: the program is copied into root/bin (with a
-// stand-in message library when asked) and runs in root/work, the current directory of
-// the test while the runner lives.
+// Runs the built tarvo in a fresh folder: the program is copied into <scratch>/bin (with a
+// stand-in message library when asked) and runs in <scratch>/work, the current directory
+// of the test while the runner lives.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "common/testing/scratch_dir.h"
 
 enum class MessageLibrary { kNone, kFake, kWithoutExport };
 
 class ProgramRunner {
  public:
   explicit ProgramRunner(MessageLibrary library = MessageLibrary::kFake);
-  ~ProgramRunner();
-  ProgramRunner(const ProgramRunner&) = delete;
-  ProgramRunner& operator=(const ProgramRunner&) = delete;
 
-  // The wait status of "tarvo arguments" run in the work folder; 0 is a normal exit 0.
+  // The exit code of "tarvo arguments" run in the work folder; -1 when it did not exit.
   int run(const std::string& arguments) const;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path root_;
+  ScratchDir root_;
 };
 
 // The names in the current directory, sorted; pick texts and true-pass drawings are

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
 #include <regex>
 
+#include "common/testing/scratch_dir.h"
 #include "tarvo/tests/program_runner.h"
-#include "tarvo/tests/scratch_dir.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(TarvoProgram, PickRunFromWeightsFileShowsThePickText) {
     ProgramRunner runner;
     std::vector<int> weights(37, 0);
     for (int ball : {1, 5, 9, 13, 20, 30, 37}) weights[ball - 1] = 3;
-    writeBytes("w.csv", ballLines(weights) + "From,0\r\nRepeat,3\r\nSetting,5\r\nLog,my.log\r\n");
+    putFile("w.csv", ballLines(weights) + "From,0\r\nRepeat,3\r\nSetting,5\r\nLog,my.log\r\n");
     ASSERT_EQ(runner.run(args), 0) << args;
     EXPECT_EQ(filesLeft(), (Files{"boundary.txt", "false.txt", "manage.txt", "my.log", "pic*.txt",
                                   "remove_e.txt", "serial.txt", "shown.txt", "tarvo.csv", "w.csv"}))
@@ -112,8 +112,8 @@ TEST_F(TarvoProgram, NoEditPicksFromTarvoCsvAsItStands) {
   std::vector<int> weights(37, 0);
   for (int ball : {2, 4, 6, 8, 10, 12, 14}) weights[ball - 1] = 1;
   const std::string csv = ballLines(weights) + "From,4\r\nLog,TV.LOG\r\nRepeat,5\r\nSetting,3\r\n";
-  writeBytes("tarvo.csv", csv);
-  writeBytes("tarvo.xbm", "not read");
+  putFile("tarvo.csv", csv);
+  putFile("tarvo.xbm", "not read");
   ASSERT_EQ(runner_.run("-e-"), 0);
   EXPECT_EQ(fileBytes("tarvo.csv"), csv);
   std::string pick = onlyTimeNamed("pic", ".txt");
@@ -124,10 +124,10 @@ TEST_F(TarvoProgram, NoEditPicksFromTarvoCsvAsItStands) {
 TEST_F(TarvoProgram, MissingMessagePaneIsSkipped) {
   for (MessageLibrary library : {MessageLibrary::kNone, MessageLibrary::kWithoutExport}) {
     ProgramRunner runner(library);
-    writeBytes("w.csv", "01,1\r\n02,1\r\n03,1\r\n04,1\r\n05,1\r\n06,1\r\n07,1\r\n");
+    putFile("w.csv", "01,1\r\n02,1\r\n03,1\r\n04,1\r\n05,1\r\n06,1\r\n07,1\r\n");
     ASSERT_EQ(runner.run("w.csv"), 0);
     EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")).size(), 20 * 23u);
-    EXPECT_FALSE(exists("shown.txt"));
+    EXPECT_FALSE(std::filesystem::exists("shown.txt"));
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(TarvoProgram, WindowModeRewritesWeightsFromThePicture) {
   for (const Case& c : cases) {
     ProgramRunner runner;
     writeCurvePicture();
-    writeBytes("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
+    putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
     ASSERT_EQ(runner.run(c.args), 0) << c.args;
     Files files = {"false.txt", "manage.txt", "remove_e.txt", "tarvo.csv", "tarvo.xbm"};
     files.insert(files.end(), c.extra.begin(), c.extra.end());
@@ -155,8 +155,8 @@ TEST_F(TarvoProgram, WindowModeRewritesWeightsFromThePicture) {
 
 TEST_F(TarvoProgram, FailedPreparationLeavesItsMessage) {
   writeCurvePicture();
-  writeBytes("manage.txt", "99\r\n");  // every weight decremented to 0
-  writeBytes("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
+  putFile("manage.txt", "99\r\n");  // every weight decremented to 0
+  putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
   ASSERT_EQ(runner_.run(""), 0);
   EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
   EXPECT_EQ(fileBytes("tarvo.csv"),
@@ -167,7 +167,7 @@ TEST_F(TarvoProgram, FullSwingOfTheWindowMode) {
   for (const char* args : {"-f", "-f -n"}) {
     ProgramRunner runner;
     writeCurvePicture();
-    writeBytes("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
+    putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
     ASSERT_EQ(runner.run(args), 0) << args;
     Files files = {"false.txt", "manage.txt", "remove_e.txt", "tarvo.csv", "tarvo.txt", "tarvo.xbm"};
     if (std::string(args) == "-f -n") {
@@ -217,9 +217,9 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
   for (const Case& c : cases) {
     ProgramRunner runner;
     writeCurvePicture();
-    if (c.withCsv) writeBytes("tarvo.csv", oldCsv);
-    writeBytes("a.kun", kun);
-    writeBytes("d.txt", "#\r\n ##\r\n");
+    if (c.withCsv) putFile("tarvo.csv", oldCsv);
+    putFile("a.kun", kun);
+    putFile("d.txt", "#\r\n ##\r\n");
     ASSERT_EQ(runner.run(c.args), 0) << c.name;
     Files files = {"a.kun", "d.txt", "false.txt", "manage.txt", "remove_e.txt", "tarvo.csv", "tarvo.xbm"};
     files.insert(files.end(), c.files.begin(), c.files.end());
@@ -243,10 +243,10 @@ TEST_F(TarvoProgram, ConversionsWithSecondPassReachThePreparation) {
   for (const Case& c : cases) {
     ProgramRunner runner;
     writeCurvePicture();
-    writeBytes("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
-    writeBytes("tarvo.csv", "1,5\r\n");
+    putFile("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
+    putFile("tarvo.csv", "1,5\r\n");
     ASSERT_EQ(runner.run(c.args), 0) << c.args;
-    EXPECT_TRUE(exists(c.made)) << c.args;
+    EXPECT_TRUE(std::filesystem::exists(c.made)) << c.args;
     EXPECT_EQ(fileBytes("tarvo.csv"), repaired) << c.args;  // the preparation's repair
     EXPECT_EQ(onlyTimeNamed("pic", ".txt"), "") << c.args;
   }
@@ -267,8 +267,8 @@ TEST_F(TarvoProgram, SecondPassPreparesTheWindow) {
   {
     // A KUN argument is expanded twice; the preparation repairs tarvo.csv.
     ProgramRunner runner;
-    writeBytes("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
-    writeBytes("tarvo.csv", "05,2\r\n");
+    putFile("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
+    putFile("tarvo.csv", "05,2\r\n");
     ASSERT_EQ(runner.run("a.kun -n"), 0);
     EXPECT_EQ(fileBytes("tarvo.txt"), "#\r\n");
     std::vector<int> weights(37, 0);
@@ -279,17 +279,17 @@ TEST_F(TarvoProgram, SecondPassPreparesTheWindow) {
   {
     // A drawing is converted once; the second pass reads the tarvo.xbm it made.
     ProgramRunner runner;
-    writeBytes("true.txt", "x\r\n");
-    writeBytes("d.txt", "#   #\r\n" + std::string(36, '#') + "\r\n");
-    writeBytes("tarvo.csv", kSettings);
+    putFile("true.txt", "x\r\n");
+    putFile("d.txt", "#   #\r\n" + std::string(36, '#') + "\r\n");
+    putFile("tarvo.csv", kSettings);
     ASSERT_EQ(runner.run("d.txt -n"), 0);
     EXPECT_NE(onlyTimeNamed("tru", ".txt"), "");
     std::vector<int> weights(37, 0);
     weights[0] = 2;  // three clear cells less the decrement
     EXPECT_EQ(fileBytes("tarvo.csv"),
               ballLines(weights) + "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n");
-    EXPECT_TRUE(exists(onlyTimeNamed("pic", ".txt")));
-    EXPECT_FALSE(exists("shown.txt"));
+    EXPECT_TRUE(std::filesystem::exists(onlyTimeNamed("pic", ".txt")));
+    EXPECT_FALSE(std::filesystem::exists("shown.txt"));
   }
 }
 
@@ -299,7 +299,7 @@ TEST_F(TarvoProgram, StopOptionsEndBeforeTheInputStep) {
                         {"-n -y", "tarvo.xbm"}, {"-V -n w.csv", "version.txt"}};
   for (const Case& c : cases) {
     ProgramRunner runner;
-    writeBytes("error.txt", "old\r\n");
+    putFile("error.txt", "old\r\n");
     ASSERT_EQ(runner.run(c.args), 0) << c.args;
     Files files = {"error.txt", c.file, "manage.txt"};
     std::sort(files.begin(), files.end());
@@ -312,8 +312,8 @@ TEST_F(TarvoProgram, StopOptionsEndBeforeTheInputStep) {
 }
 
 TEST_F(TarvoProgram, ReadsAnXbmMadeByImageMagick) {
-  if (std::system("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
-  ASSERT_EQ(std::system("convert -size 8x3 xc:white -fill black -draw 'point 1,1' a.png && "
+  if (runCommand("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
+  ASSERT_EQ(runCommand("convert -size 8x3 xc:white -fill black -draw 'point 1,1' a.png && "
                         "convert a.png a.xbm"),
             0);
   ASSERT_EQ(runner_.run("-c a.xbm"), 0);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/time_name.h"
 #include "platform/clock.h"
 #include "tarvo/picture.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -59,12 +61,12 @@ TEST(TextDrawing, ReadsPatternLists) {
       {"1234567890\n", {"1234567890"}},
   };
   for (const Case& c : cases) {
-    writeBytes("p.txt", c.file);
+    putFile("p.txt", c.file);
     PatternList patterns;
     ASSERT_TRUE(readPatterns("p.txt", patterns));
     EXPECT_EQ(patterns, c.patterns) << c.file;
   }
-  writeBytes("p.txt", text);
+  putFile("p.txt", text);
   PatternList patterns;
   ASSERT_TRUE(readPatterns("p.txt", patterns));
   EXPECT_EQ(patterns.size(), 30u);
@@ -76,7 +78,7 @@ class DrawingFileTest : public ::testing::Test {
   void SetUp() override {
     picture = Picture{};
     initHexTable();
-    writeBytes("false.txt", kDefaultFalse);
+    putFile("false.txt", kDefaultFalse);
     platform::setTimeSource([] { return std::time_t{0}; });
   }
   void TearDown() override { platform::setTimeSource({}); }
@@ -84,12 +86,12 @@ class DrawingFileTest : public ::testing::Test {
 };
 
 TEST_F(DrawingFileTest, WidthComesFromTheLastLine) {
-  writeBytes("d.txt", "###\r\n#\r\n");
+  putFile("d.txt", "###\r\n#\r\n");
   ASSERT_TRUE(textToXbm("d.txt"));
   EXPECT_EQ(fileBytes("tarvo.xbm"),
             "#define data_width 1\r\n#define data_height 2\r\nstatic char data_bits[] = {\r\n"
             "0x07,\r\n0x01\r\n};\r\n");
-  writeBytes("d.txt", "##\r\n\r\n");
+  putFile("d.txt", "##\r\n\r\n");
   ASSERT_TRUE(textToXbm("d.txt"));
   EXPECT_NE(fileBytes("tarvo.xbm").find("data_width 0\r\n#define data_height 2\r\n"),
             std::string::npos);
@@ -98,7 +100,7 @@ TEST_F(DrawingFileTest, WidthComesFromTheLastLine) {
 TEST_F(DrawingFileTest, ClipsDrawingsToFortyByForty) {
   std::string drawing;
   for (int i = 0; i < 45; ++i) drawing += std::string(50, '#') + "\n";
-  writeBytes("d.txt", drawing);
+  putFile("d.txt", drawing);
   ASSERT_TRUE(textToXbm("d.txt"));
   std::string xbm = fileBytes("tarvo.xbm");
   EXPECT_NE(xbm.find("data_width 40\r\n#define data_height 40\r\n"), std::string::npos);
@@ -108,21 +110,21 @@ TEST_F(DrawingFileTest, ClipsDrawingsToFortyByForty) {
 TEST_F(DrawingFileTest, ReportsMissingFiles) {
   EXPECT_FALSE(textToXbm("missing.txt"));
   EXPECT_EQ(fileBytes("error.txt"), "missing.txt\r\n");
-  writeBytes("d.txt", "#\r\n");
+  putFile("d.txt", "#\r\n");
   std::filesystem::remove("false.txt");
   EXPECT_FALSE(textToXbm("d.txt"));
   EXPECT_EQ(fileBytes("error.txt"), "false.txt\r\n");
   EXPECT_FALSE(applyTruePatterns("d.txt"));
   EXPECT_EQ(fileBytes("error.txt"), "true.txt\r\n");
-  writeBytes("true.txt", "x\r\n");
+  putFile("true.txt", "x\r\n");
   EXPECT_FALSE(applyTruePatterns("missing.txt"));
   EXPECT_EQ(fileBytes("error.txt"), "missing.txt\r\n");
 }
 
 TEST_F(DrawingFileTest, TruePassWritesNewSerialDrawing) {
-  writeBytes("serial.txt", "4\r\n");
-  writeBytes("true.txt", "abc\r\n\x82\xA0\r\n");
-  writeBytes("d.txt", "xabcx\r\n\x82\xA0 0\r\nabcabc");
+  putFile("serial.txt", "4\r\n");
+  putFile("true.txt", "abc\r\n\x82\xA0\r\n");
+  putFile("d.txt", "xabcx\r\n\x82\xA0 0\r\nabcabc");
   ASSERT_TRUE(applyTruePatterns("d.txt"));
   const std::time_t zero = 0;
   std::tm local = platform::localTime(zero);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(VersionText, WithoutCommentsKeepsCommandColumns) {
 
 TEST(VersionText, WithCommentsWholeLines) {
   ScratchDir dir;
-  writeBytes("version.txt", std::string(5000, 'x'));
+  putFile("version.txt", std::string(5000, 'x'));
   writeVersionText(true);
   EXPECT_EQ(fileBytes("version.txt"),
             "tarvo VCL Version 1.12\r\n\r\n"

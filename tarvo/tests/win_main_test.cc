@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <optional>
 
 #include "platform/process.h"
 #include "tarvo/application.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ std::optional<Options> runWinMain(std::vector<const char*> arguments) {
 TEST(WinMain, WindowRoadsAndTheirOptions) {
   ScratchDir dir;
   runWinMain({"-y"});
-  writeBytes("tarvo.csv", kCsv);
+  putFile("tarvo.csv", kCsv);
   std::optional<Options> window = runWinMain({"-s1-1"});
   ASSERT_TRUE(window);
   EXPECT_EQ(window->mode, 10);
@@ -57,16 +59,16 @@ TEST(WinMain, WindowRoadsAndTheirOptions) {
 TEST(WinMain, FailedPreparationOpensNoWindow) {
   ScratchDir dir;
   runWinMain({"-y"});
-  writeBytes("tarvo.csv", kCsv);
-  writeBytes("manage.txt", "99\r\n");
+  putFile("tarvo.csv", kCsv);
+  putFile("manage.txt", "99\r\n");
   EXPECT_FALSE(runWinMain({}));
   EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
 }
 
 TEST(WinMain, DrawingWithSecondPassOpensOnItsPicture) {
   ScratchDir dir;
-  writeBytes("tarvo.csv", kCsv);
-  writeBytes("d.txt", "#\r\n#  #\r\n#   #\r\n");
+  putFile("tarvo.csv", kCsv);
+  putFile("d.txt", "#\r\n#  #\r\n#   #\r\n");
   std::optional<Options> window = runWinMain({"d.txt", "-n"});
   ASSERT_TRUE(window);
   EXPECT_EQ(window->mode, 10);

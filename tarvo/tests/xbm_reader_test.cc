@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tarvo/picture.h"
-#include "tarvo/tests/scratch_dir.h"
+#include "common/testing/scratch_dir.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(XbmScan, StoresAtMostTwoHundredBytes) {
 
 TEST(ReadXbmFile, ReadsHeaderThenData) {
   ScratchDir dir;
-  writeBytes("a.xbm",
+  putFile("a.xbm",
              "#define a_width 9\n#define a_height 2\n#define a_x_hot 1\n"
              "static unsigned char a_bits[] = {\n   0x01, 0x02,\n 0x03, 0x04 };\n");
   xbmBytes.fill(0);
@@ -76,7 +76,7 @@ TEST(ReadXbmFile, ReadsHeaderThenData) {
 
 TEST(ReadXbmFile, KeepsBytesTheFileDoesNotSupply) {
   ScratchDir dir;
-  writeBytes("a.xbm", "#define a_width 8\r\n#define a_height 1\r\n");
+  putFile("a.xbm", "#define a_width 8\r\n#define a_height 1\r\n");
   xbmBytes.fill(0x5A);
   XbmScan scan;
   ASSERT_EQ(readXbmFile("a.xbm", scan), XbmRead::kRead);
@@ -88,7 +88,7 @@ TEST(ReadXbmFile, RefusesPicturesAboveFortyBeforeTheData) {
   ScratchDir dir;
   for (const char* header : {"#define a_width 41\n#define a_height 8\n",
                              "#define a_width 8\n#define a_height 41\n"}) {
-    writeBytes("a.xbm", std::string(header) + "};\n0x01\n");
+    putFile("a.xbm", std::string(header) + "};\n0x01\n");
     xbmBytes.fill(0);
     XbmScan scan;
     EXPECT_EQ(readXbmFile("a.xbm", scan), XbmRead::kTooLarge) << header;
