@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/file_helpers.h"
+#include "common/testing/scratch_dir.h"
 #include "picking/weights_file.h"
 #include "tarvo/csv_trailer.h"
 #include "tarvo/kun.h"
-#include "common/testing/scratch_dir.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "tarvo/kun.h"
 #include "common/testing/scratch_dir.h"
+#include "tarvo/kun.h"
 
 namespace {
 

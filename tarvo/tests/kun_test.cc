@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tarvo/default_picture.h"
 #include "common/testing/scratch_dir.h"
+#include "tarvo/default_picture.h"
 #include "tarvo/xbm_reader.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "common/testing/scratch_dir.h"
 #include "common/time_name.h"
 #include "platform/clock.h"
 #include "tarvo/picture.h"
-#include "common/testing/scratch_dir.h"
 
 namespace {
 

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <optional>
 
+#include "common/testing/scratch_dir.h"
 #include "platform/process.h"
 #include "tarvo/application.h"
-#include "common/testing/scratch_dir.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tarvo/picture.h"
 #include "common/testing/scratch_dir.h"
+#include "tarvo/picture.h"
 
 namespace {
 
