@@ -1,0 +1,186 @@
+#include "picking/pick_run.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "common/error_text.h"
+#include "common/file_helpers.h"
+#include "common/time_name.h"
+#include "picking/random_table.h"
+#include "picking/run_steps.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kBallsPerLine = 7;
+// Draws in a row that add no ball to the line. A chooser that gets this far cannot give
+// seven distinct balls (too few balls of positive weight, a mapping onto too few balls, a
+// table stretch with too few usable values); the run stops instead of drawing forever.
+constexpr long kMaxFruitlessDraws = 1L << 22;
+
+std::string logHeader(int generatorKind, int lineCount) {
+  std::tm t = platform::localTime(platform::now());
+  std::string header = std::to_string(t.tm_year + 1900) + "-" + padNumber(t.tm_mon + 1, '0', 2) +
+                       "-" + padNumber(t.tm_mday, '0', 2) + " " + padNumber(t.tm_hour, '0', 2) +
+                       ":" + padNumber(t.tm_min, '0', 2) + ":" + padNumber(t.tm_sec, '0', 2);
+  header += generatorKind == RandomNumber::kXorshift ? " % Adding " : " / Adding ";
+  header += std::to_string(lineCount) + (lineCount == 1 ? " line...\n" : " lines...\n");
+  return header;
+}
+
+// "pic<serial>-<min>-<sec>.txt", on the next serial.
+std::string nextPickTextName() {
+  TimeName timeName;
+  timeName.separator = "-";
+  timeName.prefix = "pic";
+  timeName.stem = timeName.prefix;
+  timeName.suffix = ".txt";
+  TimeName::readSerial();
+  return timeName.name(true);
+}
+
+// The draws of one run: seven distinct results a line from the chooser, the draw index
+// running over the table from From and wrapping back to it.
+class Drawing {
+ public:
+  Drawing(Pickable& chooser, int from, int count, platform::TextOut& boundary)
+      : chooser_(chooser),
+        start_(tableStart(from, count)),
+        count_(count),
+        boundary_(boundary),
+        u_(start_) {}
+
+  // Draws one line and returns its labels in ascending ball order; false when the chooser
+  // gave no new ball for kMaxFruitlessDraws draws.
+  bool drawLine(std::string& labels) {
+    long fruitless = 0;
+    for (int n = 0; n < kBallsPerLine;) {
+      int ball = chooser_.pick(randomTable[u_]);
+      if (++u_ >= count_) {
+        boundary_ << "u >= table_size\n";
+        boundary_.flush();
+        u_ = start_;
+      }
+      // A result outside 0..99 (no ball from the weighted search, or a many-one entry
+      // beyond the marks) is no ball: it takes no mark and is drawn again.
+      if (ball < 0 || ball > 99 || marks_[ball]) {
+        if (++fruitless >= kMaxFruitlessDraws) return false;
+        continue;
+      }
+      marks_[ball] = true;
+      if (ball >= 1 && ball <= 37) written_[writtenCount_++] = ball;
+      fruitless = 0;
+      ++n;
+    }
+    // The balls 1 to 37 of the line in ascending order; their marks end with the line.
+    std::sort(written_.begin(), written_.begin() + writtenCount_);
+    labels.clear();
+    for (int i = 0; i < writtenCount_; ++i) {
+      labels += chooser_.label(written_[i]);
+      marks_[written_[i]] = false;
+    }
+    writtenCount_ = 0;
+    labels += "\n";
+    return true;
+  }
+
+ private:
+  Pickable& chooser_;
+  int start_;
+  int count_;
+  platform::TextOut& boundary_;
+  int u_;
+  // 0 and 38..99 count towards a line but are never written, so their marks stay set.
+  std::array<bool, 100> marks_{};
+  std::array<int, kBallsPerLine> written_{};
+  int writtenCount_ = 0;
+};
+
+}  // namespace
+
+std::string padNumber(int value, char fill, int width) {
+  std::string digits = std::to_string(value);
+  if (width <= 0 || digits.size() >= static_cast<std::size_t>(width)) return digits;
+  std::string text(static_cast<std::size_t>(width), fill);
+  text.replace(text.size() - digits.size(), digits.size(), digits);
+  return text;
+}
+
+void fillManageMemo(const Options& options) {
+  manageMemo.csv = false;
+  manageMemo.sixBits = options.useFenly;
+  manageMemo.toFile = true;
+  manageMemo.path = currentDirectory() + platform::kPathSeparator + kRandomNumberText;
+  manageMemo.low = 1;
+  manageMemo.high = 37;
+  manageMemo.lineLimit = RandomNumber::kNoLineLimit;
+  manageMemo.generatorKind = options.generatorKind;
+  manageMemo.sizeKB = 768;
+}
+
+RunResult pickBalls(const std::string& fileName, const Options& options) {
+  RunResult result;
+  result.inputName = fileName;
+  RunSettings settings = copyRunSettings();
+  std::unique_ptr<Pickable> chooser = loadChooser(fileName, options, result);
+  if (!chooser) return result;
+  int lineCount = chooser->lineCount;
+  int from = chooser->from;
+  int seed = runSeed(chooser->setting);
+  std::unique_ptr<RandomNumber> generatorOwner =
+      makeRandomNumber(settings, seed, from, settings.sixBits);
+  generatorOwner->reseed();
+  manageMemo.seed = seed;
+
+  int count = 0;
+  bool tableReady =
+      setUpTable(*chooser, *generatorOwner, settings, seed, from, options.useFenly, count);
+  // The table is released on every road from here on.
+  struct TableRelease {
+    ~TableRelease() { releaseRandomTable(); }
+  } tableRelease;
+  if (!tableReady) {
+    result.code = RunResult::NO_TABLE;
+    return result;
+  }
+
+  platform::TextOut log(chooser->logFileName, true);
+  if (!log.isOpen()) {
+    writeErrorText("ofstream file( logFile.c_str(), ios::app)");
+    result.code = RunResult::NO_LOG;
+    return result;
+  }
+  log << logHeader(settings.generatorKind, lineCount);
+
+  std::string pickName = nextPickTextName();
+  platform::TextOut pickText(pickName);
+  if (!pickText.isOpen()) {
+    writeErrorText("ofstream pick_text( timeNameText.c_str() )");
+    result.code = RunResult::NO_PICK_TEXT;
+    return result;
+  }
+  result.outputName = pickName;
+
+  // Truncated here, then appended to, so that the wrap lines follow whatever a Tint
+  // refill (which truncates the same file) has written in between.
+  platform::TextOut boundary(kBoundaryText);
+  boundary.open(kBoundaryText, true);
+
+  Drawing drawing(*chooser, from, count, boundary);
+  std::string labels;
+  for (int line = 1; line <= lineCount; ++line) {
+    if (!drawing.drawLine(labels)) {
+      writeErrorText("fewer than seven distinct balls can be drawn: line = " +
+                     std::to_string(line));
+      result.code = RunResult::STOPPED;
+      return result;
+    }
+    log << labels;
+    pickText << labels;
+  }
+  result.code = RunResult::PICKED;
+  return result;
+}

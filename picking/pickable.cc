@@ -1,0 +1,149 @@
+#include "picking/pickable.h"
+
+#include <bit>
+#include <cmath>
+
+#include "common/error_text.h"
+#include "picking/number_text.h"
+#include "picking/random_number.h"
+#include "picking/random_table.h"
+#include "platform/text_file.h"
+
+std::array<int, 38> manyOneTable = [] {
+  std::array<int, 38> table{};
+  table[0] = 20;
+  for (int i = 1; i <= 9; ++i) table[i] = i + 10;
+  for (int i = 10; i <= 29; ++i) table[i] = i;
+  for (int i = 30; i <= 37; ++i) table[i] = i - 10;
+  return table;
+}();
+
+int fold(int value) {
+  if (value < 1) return 0;
+  if (value <= 37) return value;
+  return value % 37 + 1;
+}
+
+void Pickable::initialize() {
+  bufferIndex = 0;
+  tablePosition = 0;
+  sum = 0;
+  weight[0] = 0;
+  for (int i = 0; i < 100; ++i) {
+    labels[i] = std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
+  }
+}
+
+namespace {
+
+// Bit for bit, so that a NaN equals itself and a changed value never passes. No early
+// exit: the loop runs on whole vectors, which keeps the check cheap on every draw.
+bool sameBits(const std::array<double, 38>& a, const std::array<double, 38>& b) {
+  std::uint64_t difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    difference |= std::bit_cast<std::uint64_t>(a[i]) ^ std::bit_cast<std::uint64_t>(b[i]);
+  }
+  return difference == 0;
+}
+
+}  // namespace
+
+void Pickable::sumWeights() const {
+  if (sumsReady_ && sameBits(searchedWeight_, weight) &&
+      std::bit_cast<std::uint64_t>(searchedScale_) == std::bit_cast<std::uint64_t>(scale)) {
+    return;
+  }
+  searchedWeight_ = weight;
+  searchedScale_ = scale;
+  double running = 0;
+  bool rise = true;
+  for (int ball = 1; ball <= 37; ++ball) {
+    running += weight[ball];  // rounded after each addition, in ball order
+    if (ball > 1 && !(running >= runningSum_[ball - 1])) rise = false;
+    runningSum_[ball] = running;
+  }
+  // Guide k: the first ball whose running sum reaches the lowest target of the words whose
+  // top byte is k. Targets only grow with the word while the scale is positive, so no
+  // ball before it can reach a target of that bucket.
+  useGuide_ = rise && scale > 0 && std::isfinite(scale);
+  int ball = 1;
+  for (std::uint32_t k = 0; useGuide_ && k < guide_.size(); ++k) {
+    double low = static_cast<double>(k << 24) * scale;
+    while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
+    guide_[k] = static_cast<std::uint8_t>(ball);
+  }
+  sumsReady_ = true;
+}
+
+int Pickable::weightedSearch(std::uint32_t r) const {
+  sumWeights();
+  double target = static_cast<double>(r) * scale;
+  int ball = useGuide_ ? guide_[r >> 24] : 1;
+  while (ball <= 37 && !(runningSum_[ball] >= target)) ++ball;
+  return ball <= 37 ? ball : -1;
+}
+
+std::string Pickable::foldedLabel(int ball) const { return labels[fold(ball)]; }
+
+int Weight::pick(int) {
+  if (randomNumber == nullptr || !randomNumber->generator) return -1;
+  return weightedSearch(randomNumber->generator->next());
+}
+
+std::string Weight::label(int ball) { return foldedLabel(ball); }
+
+int Tint::pick(int) {
+  if (bufferIndex >= 6) {
+    refillBits(*this);
+    bufferIndex = 0;
+  }
+  return weightedSearch(bitBuffer[bufferIndex++]);
+}
+
+std::string Tint::label(int ball) { return foldedLabel(ball); }
+
+Mapping::Mapping() {
+  initialize();
+  platform::TextIn in(kManyOneText);
+  if (!in.isOpen()) {
+    writeErrorText(kManyOneText);
+    return;
+  }
+  static const std::string kPartition = " | ";
+  std::string line;
+  for (int k = 1; k <= 37; ++k) {
+    if (!in.readLine(kManyOneLineChars, line)) {
+      writeErrorText("ifstream file(MANY_ONE_TEXT): line = " + std::to_string(k));
+      return;
+    }
+    std::size_t at = line.find(kPartition);
+    if (at == std::string::npos) {
+      writeErrorText("strstr(c, PARTITION): p = NULL");
+      continue;
+    }
+    // Kept as read, even outside 0..99: the pick run never takes such a value for a ball.
+    manyOneTable[k] = leadingIntOrZero(std::string_view(line).substr(at + kPartition.size()));
+  }
+}
+
+int Mapping::pick(int value) { return manyOneTable[fold(value)]; }
+
+std::string Mapping::label(int ball) { return foldedLabel(ball); }
+
+int Transparent::pick(int value) { return value; }
+
+std::string Transparent::label(int ball) {
+  if (ball < 0 || ball > 99) return std::string();
+  return labels[ball];
+}
+
+std::unique_ptr<Pickable> makePickable(const Options& options) {
+  if (!options.weightBalls) return std::make_unique<Transparent>();
+  if (options.manyOne) return std::make_unique<Mapping>();
+  if (options.useFenly) return std::make_unique<Tint>();
+  return std::make_unique<Weight>();
+}
+
+bool drawsFromTable(const Pickable& chooser) {
+  return dynamic_cast<const Weight*>(&chooser) == nullptr;
+}

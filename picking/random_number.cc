@@ -1,0 +1,151 @@
+#include "picking/random_number.h"
+
+#include <cstdint>
+
+#include "common/feedable.h"
+#include "platform/clock.h"
+#include "platform/text_file.h"
+
+MANAGE_MEMO manageMemo;
+
+namespace {
+
+constexpr std::uint32_t kClockMask = 0xF423F;
+constexpr int kMaxSizeKB = 2097151;
+constexpr int kValuesPerGroup = 32;
+
+std::unique_ptr<Feedable> makeWriter(bool toFile, const std::string& path, int lineLimit) {
+  bool limited = lineLimit != RandomNumber::kNoLineLimit;
+  if (toFile) {
+    if (limited) return std::make_unique<FileOutputNewLineCount>(path, lineLimit);
+    return std::make_unique<FileOutputNewLine>(path);
+  }
+  if (limited) return std::make_unique<StandardOutputNewLineCount>(lineLimit);
+  return std::make_unique<StandardOutputNewLine>();
+}
+
+// Value j (0..31) of the 192-bit sequence of six words, bit 0 of word 0 first.
+int sixBitValue(const std::uint32_t (&words)[6], int j) {
+  int bit = 6 * j;
+  int word = bit / 32, offset = bit % 32;
+  std::uint32_t value = words[word] >> offset;
+  if (offset > 26) value |= words[word + 1] << (32 - offset);
+  return static_cast<int>(value & 63u);
+}
+
+// 20 items of two characters a line, each followed by the separator.
+void setUpWriter(Feedable& writer, const std::string& separator) {
+  writer.itemsPerLine = 20;
+  writer.itemWidth = 2;
+  writer.newlineBytes = 2;
+  writer.itemsInLine = writer.linesWritten = writer.totalBytes = 0;
+  writer.separator = separator;
+  writer.separatorLength = static_cast<int>(separator.size());
+  writer.bytesPerItem = writer.itemWidth + writer.separatorLength;
+}
+
+}  // namespace
+
+void RandomNumber::feedSixBits(Feedable& writer, int limit) {
+  for (int count = 0; count <= limit;) {
+    std::uint32_t words[6];
+    for (std::uint32_t& word : words) word = generator->next();
+    for (int j = 0; j < kValuesPerGroup; ++j) {
+      count = writer.feed(outputTexts[sixBitValue(words, j)]);
+    }
+  }
+}
+
+void RandomNumber::feedInterval(Feedable& writer, int limit) {
+  const auto span = static_cast<std::uint64_t>(high - low + 1);
+  for (int count = 0; count <= limit;) {
+    // The high word of the 64-bit product: floor(w * span / 2^32).
+    std::uint64_t v = (static_cast<std::uint64_t>(generator->next()) * span) >> 32;
+    count = writer.feed(outputTexts[low + static_cast<int>(v)]);
+  }
+}
+
+NAMES splitPath(const std::string& path) {
+  NAMES names;
+  std::size_t i = path.find_first_of("\\/");
+  if (i == std::string::npos) return names;
+  names.separator = std::string(1, path[i]);
+  names.whole = path;
+  names.head = path.substr(0, i + 1);
+  std::size_t end = i + 1;
+  for (std::size_t j = i + 1; j < path.size(); ++j) {
+    if (path[j] == path[i]) {
+      end = j + 1;
+      ++j;  // the character right after a separator is not examined
+    }
+  }
+  names.middle = path.substr(i + 1, end - (i + 1));
+  names.fileName = path.substr(end);
+  return names;
+}
+
+RandomNumber::RandomNumber(int sizeKB, int seed, int skip, int low, int high, int lineLimit,
+                           int generatorKind, bool csv, bool sixBits, bool toFile)
+    : csv(csv),
+      sixBits(sixBits),
+      toFile(toFile),
+      skip(skip),
+      low(low),
+      high(high),
+      lineLimit(lineLimit),
+      generatorKind(generatorKind),
+      generator(std::make_unique<MT>(seed)),
+      sizeKB(sizeKB),
+      seed(seed) {
+  for (int i = 0; i < 100; ++i) {
+    numberTexts[i] = std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+  }
+  outputTexts = numberTexts;
+}
+
+void RandomNumber::reseed() {
+  generator.reset();
+  if (generatorKind == kXorshift) {
+    generator = std::make_unique<Xorshift>(seed);
+  } else {
+    if (generatorKind != kMt) {
+      generatorKind = kMt;
+      manageMemo.generatorKind = kMt;
+    }
+    generator = std::make_unique<MT>(seed);
+  }
+  for (int k = 0; k < skip; ++k) generator->next();
+}
+
+int RandomNumber::write(std::string& path) {
+  if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxSizeKB) return 0;
+  NAMES names = splitPath(path);
+  std::string directory = names.head + names.middle;
+  separator = separators[csv ? 0 : 1];
+  fileName = fileNames[csv ? 0 : 1];
+  if (toFile) {
+    path = directory + fileName;
+    manageMemo.path = path;
+    if (csv) {
+      platform::TextOut out;
+      out.openStandardOutput();
+      out << path << "\n";
+    }
+  }
+  std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit);
+  if (toFile && !writer->open()) return 0;
+  setUpWriter(*writer, separator);
+  if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & kClockMask);
+  reseed();
+  if (high == 63 && low == 0) {
+    sixBits = true;
+    manageMemo.sixBits = true;
+  }
+  if (sixBits) {
+    feedSixBits(*writer, sizeKB * 1024);
+  } else {
+    feedInterval(*writer, sizeKB * 1024);
+  }
+  writer->finish(csv);
+  return 1;
+}

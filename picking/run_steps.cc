@@ -1,0 +1,74 @@
+#include "picking/run_steps.h"
+
+#include "common/error_text.h"
+#include "picking/load_weights.h"
+#include "picking/random_table.h"
+#include "picking/weights_file.h"
+#include "platform/clock.h"
+#include "platform/text_file.h"
+
+RunSettings copyRunSettings() {
+  RunSettings s;
+  s.csv = manageMemo.csv;
+  s.sixBits = manageMemo.sixBits;
+  s.toFile = manageMemo.toFile;
+  s.low = manageMemo.low;
+  s.high = manageMemo.high;
+  s.lineLimit = manageMemo.lineLimit;
+  s.generatorKind = manageMemo.generatorKind;
+  s.sizeKB = manageMemo.sizeKB;
+  return s;
+}
+
+std::unique_ptr<Pickable> loadChooser(const std::string& fileName, const Options& options,
+                                      RunResult& result) {
+  if (options.editCsv && !editWeights(fileName, options)) {
+    result.code = RunResult::NOT_REPAIRED;
+    return nullptr;
+  }
+  if (options.fullSwing) writeFullSwing(kTarvoCsv);
+  std::unique_ptr<Pickable> chooser = makePickable(options);
+  if (!loadWeights(*chooser)) {
+    result.code = RunResult::NOT_LOADED;
+    return nullptr;
+  }
+  return chooser;
+}
+
+int runSeed(std::uint32_t setting) {
+  if (setting != 0) return static_cast<int>(setting);
+  // A bit mask, not a remainder: 0 to 999999.
+  return static_cast<int>(static_cast<std::uint32_t>(platform::now()) & 0xF423Fu);
+}
+
+std::unique_ptr<RandomNumber> makeRandomNumber(const RunSettings& s, int seed, int skip,
+                                               bool sixBits) {
+  return std::make_unique<RandomNumber>(s.sizeKB, seed, skip, s.low, s.high, s.lineLimit,
+                                        s.generatorKind, s.csv, sixBits, s.toFile);
+}
+
+bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
+                int seed, int start, bool useFenly, int& count) {
+  releaseRandomTable();
+  if (!drawsFromTable(chooser)) {
+    chooser.randomNumber = &generatorOwner;
+    randomTable.assign(kZeroTableSize, 0);
+    count = kZeroTableSize;
+    return true;
+  }
+  if (!platform::TextIn(kRandomNumberText).isOpen()) {
+    // Its result is not needed: the read below reports a file that is still missing.
+    makeRandomNumber(settings, seed, start, useFenly)->write(manageMemo.path);
+  }
+  initDigitPairTable();
+  count = 0;
+  if (!readRandomNumberText(count)) return false;
+  chooser.tablePosition = start;
+  chooser.tableSize = count;
+  if (count == 0) {
+    writeErrorText("fenly.txt holds no numbers");
+    return false;
+  }
+  if (dynamic_cast<Tint*>(&chooser) != nullptr) refillBits(chooser);
+  return true;
+}

@@ -1,0 +1,247 @@
+#include "picking/pickable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/testing/scratch_dir.h"
+#include "picking/random_number.h"
+#include "picking/random_table.h"
+#include "picking/tests/engine_fixture.h"
+
+namespace {
+
+// A Weight chooser on the given weights that draws the queued words.
+struct StubbedWeight {
+  explicit StubbedWeight(const std::array<double, 37>& weights)
+      : owner(0, 1, 0, 1, 37, RandomNumber::kNoLineLimit, 1, false, false, true) {
+    auto stub = std::make_unique<StubGenerator>();
+    words = stub.get();
+    owner.generator = std::move(stub);
+    chooser.randomNumber = &owner;
+    for (int ball = 1; ball <= 37; ++ball) {
+      chooser.weight[ball] = weights[ball - 1];
+      chooser.sum += weights[ball - 1];
+    }
+    chooser.scale = chooser.sum * std::ldexp(1.0, -32);
+  }
+  int pick(std::uint32_t r) {
+    words->words.push_back(r);
+    return chooser.pick(0);
+  }
+  RandomNumber owner;
+  StubGenerator* words;
+  Weight chooser;
+};
+
+TEST(WeightedSearch, FirstBallWhoseRunningSumReachesTheTarget) {
+  std::array<double, 37> last{};
+  last[36] = 5;
+  std::array<double, 37> equal;
+  equal.fill(1);
+  std::array<double, 37> split{};
+  split[9] = 1;
+  split[19] = 1;
+  struct Case {
+    const std::array<double, 37>* weights;
+    std::uint32_t r;
+    int ball;
+  };
+  const Case cases[] = {
+      {&last, 0, 1},
+      {&last, 1, 37},
+      {&last, 0xFFFFFFFFu, 37},
+      {&equal, 0, 1},
+      {&equal, 0xFFFFFFFFu, 37},
+      {&equal, 0x80000000u, 19},
+      {&equal, 0x80000001u, 19},
+      {&split, 0x80000000u, 10},
+      {&split, 0x80000001u, 20},
+  };
+  for (const Case& c : cases) {
+    StubbedWeight w(*c.weights);
+    EXPECT_EQ(w.pick(c.r), c.ball) << c.r;
+  }
+  // Weights that do not add up to the sum leave the target unreached: no ball.
+  StubbedWeight broken(equal);
+  broken.chooser.weight[37] = -100;
+  EXPECT_EQ(broken.pick(0xFFFFFFFFu), -1);
+}
+
+// The rule itself, step by step: the running sum after each weight, compared with the
+// target in double precision.
+int referenceSearch(const std::array<double, 37>& weights, double scale, std::uint32_t r) {
+  double target = static_cast<double>(r) * scale;
+  double running = 0;
+  for (int ball = 1; ball <= 37; ++ball) {
+    running += weights[ball - 1];
+    if (running >= target) return ball;
+  }
+  return -1;
+}
+
+TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
+  std::uint32_t state = 12345;
+  auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+  for (int set = 0; set < 200; ++set) {
+    std::array<double, 37> weights;
+    for (double& w : weights) {
+      std::uint32_t kind = next() % 10;
+      w = kind < 3 ? 0.0 : static_cast<double>(next() % 1000) / (kind == 9 ? 7.0 : 1.0);
+      if (set % 4 == 3 && kind == 4) w = -w;         // some sets fall in places
+      if (set == 50 && kind == 5) w = std::nan("");  // and one holds NaN
+    }
+    StubbedWeight w(weights);
+    for (int k = 0; k < 300; ++k) {
+      std::uint32_t r =
+          k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+    }
+    // A weight or a scale changed after the first search is seen by the next one.
+    w.chooser.weight[37] += 1e6;
+    weights[36] += 1e6;
+    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale, 0xFFFFFFFFu));
+    for (double factor : {0.5, -1.0}) {
+      w.chooser.scale *= factor;
+      std::uint32_t r = next();
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+    }
+  }
+}
+
+TEST(Labels, FoldedForAllButTransparent) {
+  Weight weight;
+  Tint tint;
+  Transparent transparent;
+  EXPECT_EQ(weight.label(38), "02 ");
+  EXPECT_EQ(tint.label(99), "26 ");
+  EXPECT_EQ(weight.label(3), "03 ");
+  EXPECT_EQ(transparent.label(38), "38 ");
+  EXPECT_EQ(transparent.label(99), "99 ");
+  EXPECT_EQ(weight.label(0), "00 ");
+  EXPECT_EQ(transparent.label(0), "00 ");
+  EXPECT_EQ(weight.label(-5), "00 ");
+  EXPECT_EQ(transparent.label(100), "");
+  EXPECT_EQ(transparent.label(-1), "");
+  EXPECT_EQ(transparent.pick(51), 51);
+  EXPECT_EQ(fold(38), 2);
+  EXPECT_EQ(fold(74), 1);
+  EXPECT_EQ(fold(99), 26);
+}
+
+class MappingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = manyOneTable; }
+  void TearDown() override { manyOneTable = saved_; }
+  ScratchDir dir_;
+  std::array<int, 38> saved_;
+};
+
+TEST_F(MappingTest, WithoutAFileUsesTheStartTable) {
+  Mapping mapping;
+  EXPECT_EQ(fileBytes("error.txt"), "many_one.txt\r\n");
+  struct Case {
+    int value, ball;
+  };
+  const Case cases[] = {{1, 11},  {9, 19}, {10, 10}, {15, 15}, {29, 29}, {30, 20},
+                        {37, 27}, {0, 20}, {-3, 20}, {38, 12}, {99, 26}};
+  for (const Case& c : cases) EXPECT_EQ(mapping.pick(c.value), c.ball) << c.value;
+  EXPECT_EQ(mapping.label(38), "02 ");
+}
+
+TEST_F(MappingTest, LoadsLinesByPosition) {
+  std::string file;
+  for (int k = 1; k <= 10; ++k)
+    file += "label " + std::to_string(k) + " | " + std::to_string(k + 20) + "\n";
+  putFile("many_one.txt", file);
+  Mapping mapping;
+  EXPECT_EQ(mapping.pick(1), 21);
+  EXPECT_EQ(mapping.pick(10), 30);
+  EXPECT_EQ(mapping.pick(11), 11);
+  EXPECT_EQ(mapping.pick(0), 20);
+  EXPECT_EQ(fileBytes("error.txt"), "ifstream file(MANY_ONE_TEXT): line = 11\r\n");
+
+  file.clear();
+  for (int k = 1; k <= 40; ++k) {
+    if (k == 3)
+      file += "no separator\r\n";
+    else if (k == 4)
+      file += "x | abc\r\n";
+    else if (k == 5)
+      file += "x | -7 tail\r\n";
+    else if (k == 6)
+      file += "x | 500\r\n";
+    else
+      file += "01 | 25\r\n";
+  }
+  putFile("many_one.txt", file);
+  Mapping again;
+  EXPECT_EQ(again.pick(1), 25);
+  EXPECT_EQ(again.pick(3), 23);  // kept from the load before: the table is never reset
+  EXPECT_EQ(again.pick(4), 0);
+  EXPECT_EQ(again.pick(5), -7);
+  EXPECT_EQ(again.pick(6), 500);
+  EXPECT_EQ(again.pick(37), 25);
+  EXPECT_EQ(fileBytes("error.txt"), "strstr(c, PARTITION): p = NULL\r\n");
+
+  putFile("many_one.txt", "01 | 3\n" + std::string(64, 'x') + " | 4\n");
+  Mapping longLine;
+  EXPECT_EQ(longLine.pick(1), 3);
+  EXPECT_EQ(fileBytes("error.txt"), "ifstream file(MANY_ONE_TEXT): line = 2\r\n");
+}
+
+TEST(TintPick, SixWordsARefillAndTheNextAtTheSeventh) {
+  ScratchDir dir;
+  randomTable.assign(64, 0);
+  for (int i = 0; i < 64; ++i) randomTable[i] = static_cast<std::int8_t>(i < 32 ? 1 : 2);
+  Tint tint;
+  for (int ball = 1; ball <= 37; ++ball) tint.weight[ball] = 1;
+  tint.sum = 37;
+  tint.scale = 37 * std::ldexp(1.0, -32);
+  tint.tableSize = 64;
+  refillBits(tint);
+  EXPECT_EQ(tint.tablePosition, 32);
+  const auto first = tint.bitBuffer;
+  // With equal weights 1 the ball is the target rounded up (ball 1 for a target of 0).
+  for (int k = 0; k < 6; ++k) {
+    int ball = static_cast<int>(std::ceil(first[k] * tint.scale));
+    EXPECT_EQ(tint.pick(0), ball == 0 ? 1 : ball);
+  }
+  EXPECT_EQ(tint.tablePosition, 32);
+  tint.pick(0);
+  EXPECT_EQ(tint.tablePosition, 0);  // the seventh pick refilled from entries 32..63
+  EXPECT_EQ(tint.bufferIndex, 1);
+  EXPECT_NE(tint.bitBuffer, first);
+  releaseRandomTable();
+}
+
+TEST(MakePickable, SelectionRule) {
+  ScratchDir dir;
+  struct Case {
+    bool weightBalls, manyOne, useFenly;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {true, false, false, "Weight"},     {true, false, true, "Tint"},
+      {true, true, false, "Mapping"},     {true, true, true, "Mapping"},
+      {false, true, true, "Transparent"}, {false, false, false, "Transparent"},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    options.weightBalls = c.weightBalls;
+    options.manyOne = c.manyOne;
+    options.useFenly = c.useFenly;
+    auto chooser = makePickable(options);
+    const char* kind = dynamic_cast<Weight*>(chooser.get())        ? "Weight"
+                       : dynamic_cast<Tint*>(chooser.get())        ? "Tint"
+                       : dynamic_cast<Mapping*>(chooser.get())     ? "Mapping"
+                       : dynamic_cast<Transparent*>(chooser.get()) ? "Transparent"
+                                                                   : "?";
+    EXPECT_STREQ(kind, c.kind);
+    EXPECT_EQ(drawsFromTable(*chooser), std::string(kind) != "Weight");
+    EXPECT_EQ(chooser->sum, 0);
+    EXPECT_EQ(chooser->labels[7], "07 ");
+  }
+}
+
+}  // namespace

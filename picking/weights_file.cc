@@ -1,0 +1,212 @@
+#include "picking/weights_file.h"
+
+#include <climits>
+#include <vector>
+
+#include "common/error_text.h"
+#include "common/file_helpers.h"
+#include "picking/number_text.h"
+#include "platform/text_file.h"
+
+const std::array<std::string, kCsvLines> csvKeys = [] {
+  std::array<std::string, kCsvLines> keys;
+  for (int ball = 1; ball <= 37; ++ball) {
+    keys[ball - 1] = (ball < 10 ? "0" : "") + std::to_string(ball) + ",";
+  }
+  keys[37] = "From,";
+  keys[38] = "Log,";
+  keys[39] = "Repeat,";
+  keys[40] = "Setting,";
+  return keys;
+}();
+
+std::array<std::string, kCsvLines + 1> csvLineKeys;
+int csvFileAge = 0;
+
+namespace {
+
+constexpr int kFromLine = 38;
+constexpr int kLogLine = 39;
+constexpr int kRepeatLine = 40;
+constexpr int kSettingLine = 41;
+constexpr int kDefaultRepeat = 420;
+constexpr int kRepairedFrom = 400;
+const char* const kDefaultLog = "TV.LOG";
+
+// The file's lines as a text-mode reader sees them, each with the length it has on disk
+// (long ones included, so that the caller can skip them). False when it cannot be opened.
+bool readLines(const std::string& name, std::vector<std::string>& lines) {
+  platform::TextIn in(name);
+  if (!in.isOpen()) return false;
+  std::string text;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = in.read(buffer, sizeof buffer)) > 0) text.append(buffer, n);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return true;
+}
+
+int clampToInt(long long value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// The text after the first comma of a working line.
+std::string valueOf(const std::string& line) {
+  std::size_t comma = line.find(',');
+  return comma == std::string::npos ? std::string() : line.substr(comma + 1);
+}
+
+struct Settings {
+  std::string repeatText = std::to_string(kDefaultRepeat);
+  bool fromSeen = false, logSeen = false, repeatSeen = false, settingSeen = false;
+};
+
+// Applies one input line to the working table.
+void applyLine(std::string line, std::array<std::string, kCsvLines + 1>& lines,
+               Settings& settings) {
+  std::size_t comment = line.find(",#");
+  if (comment != std::string::npos) line.erase(comment);
+  std::size_t comma = line.find(',');
+  if (comma == std::string::npos) return;
+  int n = 0;
+  std::string key = canonicalKey(trimSpaces(line.substr(0, comma)), n);
+  if (key.empty()) return;
+  std::string value = trimSpaces(line.substr(comma + 1));
+  switch (n) {
+    case kFromLine:
+      settings.fromSeen = true;
+      break;
+    case kLogLine:
+      settings.logSeen = true;
+      if (value.find('.') == std::string::npos) value = kDefaultLog;
+      break;
+    case kRepeatLine:
+      settings.repeatSeen = true;
+      settings.repeatText = value;
+      break;
+    case kSettingLine:
+      settings.settingSeen = true;
+      break;
+  }
+  lines[n] = key + value;
+}
+
+// Fills in the missing settings and writes From and Repeat back as plain integers. A From
+// or Repeat text that does not begin with an integer counts as absent: Repeat is then 420
+// and From is derived from Repeat, as for a missing From line.
+void completeSettings(std::array<std::string, kCsvLines + 1>& lines, const Settings& seen, int k) {
+  if (!seen.logSeen) lines[kLogLine] = std::string("Log,") + kDefaultLog;
+  if (!seen.settingSeen) lines[kSettingLine] = "Setting,123456";
+  int repeat = kDefaultRepeat;
+  if (seen.repeatSeen) {
+    if (!leadingInt(seen.repeatText, repeat)) repeat = kDefaultRepeat;
+  } else {
+    lines[kRepeatLine] = "Repeat," + std::to_string(kDefaultRepeat);
+  }
+  int from = 0;
+  if (!seen.repeatSeen || !seen.fromSeen || !leadingInt(valueOf(lines[kFromLine]), from)) {
+    from = clampToInt(static_cast<long long>(repeat) - k);
+  }
+  if (from < 0) {
+    from = kRepairedFrom;
+    repeat = clampToInt(static_cast<long long>(kRepairedFrom) + k);
+  }
+  lines[kFromLine] = "From," + std::to_string(from);
+  lines[kRepeatLine] = "Repeat," + std::to_string(repeat);
+}
+
+}  // namespace
+
+void fillCsvLineKeys() {
+  for (int i = 1; i <= kCsvLines; ++i) csvLineKeys[i] = csvKeys[i - 1];
+}
+
+std::string trimSpaces(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string canonicalKey(const std::string& key, int& line) {
+  struct Name {
+    const char* text;
+    int line;
+  };
+  static const Name kNames[] = {{"From,", kFromLine},
+                                {"Log,", kLogLine},
+                                {"Repeat,", kRepeatLine},
+                                {"Setting,", kSettingLine}};
+  std::string result;
+  // The last name that holds the key wins; the empty key is in every name.
+  for (const Name& name : kNames) {
+    if (std::string(name.text).find(key) != std::string::npos) {
+      result = name.text;
+      line = name.line;
+    }
+  }
+  if (!result.empty()) return result;
+  int ball = 0;
+  if (!leadingInt(key, ball)) return std::string();
+  if (ball >= 1 && ball <= 9) {
+    line = ball;
+    return "0" + std::to_string(ball) + ",";
+  }
+  if (ball >= 10 && ball <= 37) {
+    line = ball;
+    return key + ",";
+  }
+  return std::string();
+}
+
+std::string defaultCsvLine(const std::string& key, int line) {
+  if (line >= 1 && line <= 37) return key + "0";
+  switch (line) {
+    case kFromLine:
+      return key + "400";
+    case kLogLine:
+      return key + kDefaultLog;
+    case kRepeatLine:
+      return key + "420";
+    case kSettingLine:
+      return key + "123456";
+  }
+  return std::string();
+}
+
+bool editWeights(const std::string& fileName, const Options& options) {
+  int k = options.outputLines >= 1 ? options.outputLines : 20;
+  fillCsvLineKeys();
+  std::array<std::string, kCsvLines + 1> lines;
+  for (int i = 1; i <= kCsvLines; ++i) lines[i] = defaultCsvLine(csvLineKeys[i], i);
+
+  std::vector<std::string> input;
+  if (!readLines(fileName, input)) {
+    writeErrorText(fileName);
+    return false;
+  }
+  Settings settings;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    if (input[i].size() > kCsvLineChars) {
+      writeErrorText(fileName + ": line " + std::to_string(i + 1) +
+                     " is longer than 383 characters and was skipped");
+      continue;
+    }
+    applyLine(input[i], lines, settings);
+  }
+  completeSettings(lines, settings, k);
+
+  platform::TextOut out(kTarvoCsv);
+  for (int i = 1; i <= kCsvLines; ++i) out << lines[i] << "\n";
+  out.flush();
+  csvFileAge = fileAgeOf(kTarvoCsv);
+  return true;
+}
