@@ -5,6 +5,7 @@
 #include "tarvo/csv_trailer.h"
 #include "tarvo/expand_kun.h"
 #include "tarvo/kun.h"
+#include "tarvo/modes.h"
 #include "tarvo/text_drawing.h"
 #include "tarvo/xbm_reader.h"
 
@@ -25,23 +26,23 @@ void makeDefaultFalsePatterns() {
 
 int convertDrawing(const std::string& name) {
   bool trueDone = applyTruePatterns(name);
-  return textToXbm(trueDone ? lastTrueFileName : name) ? 6 : 9;
+  return textToXbm(trueDone ? lastTrueFileName : name) ? mode::kDrawingConverted : mode::kFailed;
 }
 
 // The XBM road. The header's sizes replace the options' only where the file has them.
 int convertXbm(Options& options) {
   if (!options.editCsv) {
     options.fileName = "tarvo.csv";
-    return 0;
+    return mode::kPick;
   }
   XbmScan scan;
   switch (readXbmFile(options.fileName, scan)) {
     case XbmRead::kNotOpened:
       writeErrorText(options.fileName);
-      return 9;
+      return mode::kFailed;
     case XbmRead::kTooLarge:
       writeErrorText("data_width or data_height > 40: " + options.fileName);
-      return 9;
+      return mode::kFailed;
     case XbmRead::kRead:
       break;
   }
@@ -57,18 +58,18 @@ int convertXbm(Options& options) {
   kun.readXbmBytes(width, height);
   if (options.produceCsv) {
     kun.writeCsv(defaultCsvTrailer(), width, height, options.useFrom);
-    return 11;
+    return mode::kCsvMade;
   }
   if (options.produceKun) {
     kun.writeKun(width, height);
-    return 2;
+    return mode::kKunWritten;
   }
   if (options.produceText) {
     kun.writeText("tarvo.txt", width, height);
-    return 5;
+    return mode::kTextWritten;
   }
   kun.writeCsv(readCsvTrailer(), width, height, options.useFrom);
-  return 10;
+  return mode::kWindow;
 }
 
 }  // namespace
@@ -88,16 +89,16 @@ Options convertInputFile(Options options) {
   makeDefaultFalsePatterns();
   if (options.fileName.size() > Options::kMaxFileName) {
     writeErrorText(options.fileName);
-    options.mode = 9;
+    options.mode = mode::kFailed;
     return options;
   }
   switch (fileKind(options.fileName)) {
     case kWeightsFile:
       options.editCsv = true;
-      options.mode = 0;
+      options.mode = mode::kPick;
       break;
     case kKunFile:
-      options.mode = expandKun(options.fileName) ? 1 : 9;
+      options.mode = expandKun(options.fileName) ? mode::kKunExpanded : mode::kFailed;
       break;
     case kTextDrawing:
       options.mode = convertDrawing(options.fileName);

@@ -1,11 +1,7 @@
 // The input-file step: the file argument's extension (from its first ".", case counting)
 // chooses the road, the road's conversion runs, and Options::mode tells WinMain what
 // follows. It is the only reader of XBM files: it fills xbmBytes, picture and the picture
-// size that the window builds its first picture from.
-//
-// Modes: 0 pick from a weights file; 1 KUN expanded; 2 tarvo.kun written; 5 tarvo.txt
-// written; 6 tarvo.xbm made from a text drawing; 9 failed; 10 tarvo.csv rewritten from
-// the picture (the window mode); 11 a first tarvo.csv made from the picture.
+// size that the window builds its first picture from. The modes are in tarvo/modes.h.
 #pragma once
 
 #include <string>

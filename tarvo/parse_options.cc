@@ -8,6 +8,7 @@
 #include "common/temporary_files.h"
 #include "platform/text_file.h"
 #include "tarvo/default_picture.h"
+#include "tarvo/modes.h"
 #include "tarvo/version_text.h"
 
 namespace {
@@ -107,19 +108,19 @@ bool flagOption(const std::string& token, Options& options, bool& removeTemporar
   return true;
 }
 
-// "-V", "-VC" and "-y": their work done, the mode they set; 0 for any other token.
+// "-V", "-VC" and "-y": their work done, the mode they set; 0 (no stop) for any other token.
 int stopOption(const std::string& token) {
   if (token == "-V") {
     writeVersionText(false);
-    return 7;
+    return mode::kVersion;
   }
   if (token == "-VC") {
     writeVersionText(true);
-    return 8;
+    return mode::kVersionComments;
   }
   if (token == "-y") {
     writeDefaultXbm();
-    return 4;
+    return mode::kDefaultPicture;
   }
   return 0;
 }

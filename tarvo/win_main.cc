@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "tarvo/application.h"
 #include "tarvo/input_file.h"
+#include "tarvo/modes.h"
 #include "tarvo/parse_options.h"
 
 Options* currentOptions = nullptr;
@@ -16,11 +17,9 @@ const std::string helpFilePath = "C:\\tarvoVCL\\TARVO.HLP";
 
 namespace {
 
-constexpr int kPickMode = 0;
-constexpr int kDrawingConverted = 6;
-constexpr int kWindowMode = 10;
-
-bool stoppedEarly(int mode) { return mode == 4 || mode == 7 || mode == 8; }
+bool stoppedEarly(int value) {
+  return value == mode::kDefaultPicture || value == mode::kVersion || value == mode::kVersionComments;
+}
 
 void clampCellSize(Options& options) {
   if (options.cellHeight < 2) options.cellHeight = 2;
@@ -36,10 +35,10 @@ RunResult commandLinePick(const std::string& name, const Options& options) {
 // text drawing it reads the tarvo.xbm that the drawing made, as "file_name.txt -n"
 // promises, rather than converting the drawing a second time.
 void secondPass(Options& options) {
-  if (options.mode == kDrawingConverted) options.fileName = "tarvo.xbm";
+  if (options.mode == mode::kDrawingConverted) options.fileName = "tarvo.xbm";
   options = convertInputFile(options);
   clampCellSize(options);
-  if (options.mode == kWindowMode) commandLinePick("tarvo.csv", options);
+  if (options.mode == mode::kWindow) commandLinePick("tarvo.csv", options);
 }
 
 }  // namespace
@@ -76,12 +75,12 @@ int WinMain() {
   options = convertInputFile(options);
   clampCellSize(options);
 
-  if (options.mode == kPickMode) {
+  if (options.mode == mode::kPick) {
     showMessagePane(commandLinePick(options.fileName, options).outputName);
     return 0;
   }
-  bool windowRoad = options.mode == kWindowMode && !options.fullSwing;
-  if (options.mode == kWindowMode && options.fullSwing) runFullSwing("tarvo.csv", options);
+  bool windowRoad = options.mode == mode::kWindow && !options.fullSwing;
+  if (options.mode == mode::kWindow && options.fullSwing) runFullSwing("tarvo.csv", options);
   if (!windowRoad && !options.newXbm) return 0;
   if (options.newXbm) secondPass(options);
 
