@@ -23,7 +23,8 @@ int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFro
   for (int row = 0; row < kBalls; ++row) {
     long long clearRun = 0;
     if (row < clampSide(height)) {
-      std::size_t end = std::find(runs.begin() + static_cast<long>(at), runs.end(), kRowMarker) - runs.begin();
+      std::size_t end =
+          std::find(runs.begin() + static_cast<long>(at), runs.end(), kRowMarker) - runs.begin();
       if (end - at >= 2) clearRun = runs[at + 1];
       at = end + 1;
     }

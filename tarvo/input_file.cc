@@ -21,7 +21,7 @@ bool readable(const std::string& name) { return platform::TextIn(name).isOpen();
 void makeDefaultFalsePatterns() {
   if (readable(kFalseText)) return;
   platform::TextOut out(kFalseText);
-  out << " \n" << "0\n" << "\x81\x40\n";
+  out << " \n0\n\x81\x40\n";  // a blank, a zero, the full-width space
 }
 
 int convertDrawing(const std::string& name) {

@@ -25,11 +25,14 @@ unsigned char mirroredByte(int row, int group) {
 
 }  // namespace
 
-Kun::Kun(int decrement)
-    : texts{",", "", "\n", "#", " ", "0x"}, decrement(decrement) {}
+Kun::Kun(int decrement) : texts{",", "", "\n", "#", " ", "0x"}, decrement(decrement) {}
 
 void Kun::append(unsigned char run) {
-  if (static_cast<std::size_t>(runCount) < runs.size()) runs[static_cast<std::size_t>(runCount++)] = run;
+  auto at = static_cast<std::size_t>(runCount);
+  if (at < runs.size()) {
+    runs[at] = run;
+    ++runCount;
+  }
 }
 
 void Kun::encodeRow(int width, int row) {
@@ -72,8 +75,10 @@ void Kun::encodeRuns(int width, int height, bool zeroFirst) {
 namespace {
 
 std::string kunHeader(int width, int height) {
-  return {'.', 'K', 'U', 'N', static_cast<char>(clampSide(height)),
-          static_cast<char>(clampSide(width)), '1', '0'};
+  std::string header = ".KUN";
+  header += static_cast<char>(clampSide(height));
+  header += static_cast<char>(clampSide(width));
+  return header + "10";
 }
 
 }  // namespace
@@ -132,7 +137,9 @@ int Kun::readXbmBytes(int width, int height) {
   return height;
 }
 
-void mirrorPicture(int width, int height) { mirrorCells(picture, clampSide(width), clampSide(height)); }
+void mirrorPicture(int width, int height) {
+  mirrorCells(picture, clampSide(width), clampSide(height));
+}
 
 bool writeXbmFile(const std::string& fileName, const Picture& source, int width, int height) {
   width = clampSide(width);

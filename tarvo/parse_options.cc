@@ -27,7 +27,8 @@ bool leadingInt(const std::string& text, int& value) {
   for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
     magnitude = std::min(magnitude * 10 + (text[at] - '0'), static_cast<long long>(INT_MAX) + 1);
   }
-  long long signedValue = negative ? -magnitude : std::min(magnitude, static_cast<long long>(INT_MAX));
+  long long signedValue =
+      negative ? -magnitude : std::min(magnitude, static_cast<long long>(INT_MAX));
   value = static_cast<int>(signedValue);
   return true;
 }
@@ -38,7 +39,7 @@ void readManageText(int& decrement, int& cellClass) {
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
     platform::TextOut out(kManageText);
-    out << "1\n" << "9\n" << "9\n" << "0\n";
+    out << "1\n9\n9\n0\n";
     return;
   }
   std::string line;
@@ -90,21 +91,33 @@ bool cellSizeOption(const std::string& token, Options& options) {
 
 // The options without numbers; true when token is one of them.
 bool flagOption(const std::string& token, Options& options, bool& removeTemporaries) {
-  if (token == "-c") options.produceCsv = true;
-  else if (token == "-t") options.produceText = true;
-  else if (token == "-38-") options.useFrom = true;
-  else if (token == "-f") options.fullSwing = true;
-  else if (token == "-g") options.useFenly = true;
-  else if (token == "-k") options.produceKun = true;
-  else if (token == "-m") options.manyOne = true;
-  else if (token == "-n") options.newXbm = true;
-  else if (token == "-e-") options.editCsv = false;
-  else if (token == "-r-") removeTemporaries = false;
-  else if (token == "-w-") options.weightBalls = false;
-  else if (token == "-pm") options.generatorKind = 1;
-  else if (token == "-px") options.generatorKind = 6;
-  else if (token == "-d-") options.cellClass = 3;
-  else return false;
+  struct Flag {
+    const char* token;
+    bool Options::*field;
+    bool value;
+  };
+  static constexpr Flag kFlags[] = {
+      {"-c", &Options::produceCsv, true}, {"-t", &Options::produceText, true},
+      {"-38-", &Options::useFrom, true},  {"-f", &Options::fullSwing, true},
+      {"-g", &Options::useFenly, true},   {"-k", &Options::produceKun, true},
+      {"-m", &Options::manyOne, true},    {"-n", &Options::newXbm, true},
+      {"-e-", &Options::editCsv, false},  {"-w-", &Options::weightBalls, false},
+  };
+  for (const Flag& flag : kFlags) {
+    if (token == flag.token) {
+      options.*flag.field = flag.value;
+      return true;
+    }
+  }
+  if (token == "-r-") {
+    removeTemporaries = false;
+  } else if (token == "-pm" || token == "-px") {
+    options.generatorKind = token == "-pm" ? 1 : 6;
+  } else if (token == "-d-") {
+    options.cellClass = 3;
+  } else {
+    return false;
+  }
   return true;
 }
 

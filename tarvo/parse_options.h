@@ -11,7 +11,8 @@
 
 inline constexpr const char* kManageText = "manage.txt";
 
-// The first token of split is the program's own and is not read.
+// The first token of split is the program's own and is not read. The file argument is
+// kept whole; the input-file step refuses one longer than Options::kMaxFileName.
 Options parseOptions(const Split& split);
 
 // Cell class and, for some widths, cell height from the cell width: 9 gives class 0 and

@@ -18,7 +18,9 @@ struct Picture {
 
 // A width or height handed to the picture files, brought into 0 to 40 so that no
 // operation reaches outside a Picture.
-inline int clampSide(int size) { return size < 0 ? 0 : size > Picture::kSide ? Picture::kSide : size; }
+inline int clampSide(int size) {
+  return size < 0 ? 0 : size > Picture::kSide ? Picture::kSide : size;
+}
 
 // The edited picture, shared by the input-file step, the text drawings and the window.
 extern Picture picture;

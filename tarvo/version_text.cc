@@ -38,7 +38,10 @@ constexpr std::array<std::string_view, 24> kUsage = {
 
 void writeVersionText(bool withComments) {
   platform::TextOut out(kVersionText);
-  out << "tarvo VCL Version " << "1.12" << "\n" << "\n";
+  out << "tarvo VCL Version "
+      << "1.12"
+      << "\n"
+      << "\n";
   for (std::string_view line : kUsage) {
     out << (withComments ? line : line.substr(0, line.find('#'))) << "\n";
   }

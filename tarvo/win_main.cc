@@ -18,7 +18,8 @@ const std::string helpFilePath = "C:\\tarvoVCL\\TARVO.HLP";
 namespace {
 
 bool stoppedEarly(int value) {
-  return value == mode::kDefaultPicture || value == mode::kVersion || value == mode::kVersionComments;
+  return value == mode::kDefaultPicture || value == mode::kVersion ||
+         value == mode::kVersionComments;
 }
 
 void clampCellSize(Options& options) {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::size_t next = 0;
   for (int row = 0; row < kun.rows; ++row) {
-    for (int column = 0; column < kun.width; ++column) picture.at(row, column) = kun.cells.at(next++);
+    for (int column = 0; column < kun.width; ++column)
+      picture.at(row, column) = kun.cells.at(next++);
   }
   return 0;
 }

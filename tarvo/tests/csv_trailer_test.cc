@@ -8,13 +8,17 @@ namespace {
 
 std::string ballLines() {
   std::string lines;
-  for (int ball = 1; ball <= 37; ++ball) lines += (ball < 10 ? "0" : "") + std::to_string(ball) + ",3\r\n";
+  for (int ball = 1; ball <= 37; ++ball)
+    lines += (ball < 10 ? "0" : "") + std::to_string(ball) + ",3\r\n";
   return lines;
 }
 
 TEST(CsvTrailer, TakesSettingsLinesInTheirOrder) {
   ScratchDir dir;
-  struct Case { std::string settings; const char* trailer; };
+  struct Case {
+    std::string settings;
+    const char* trailer;
+  };
   const Case cases[] = {
       {"From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n",
        "400\nLog,TV.LOG\nRepeat,420\nSetting,123456\n"},

@@ -9,7 +9,10 @@
 
 namespace {
 
-const std::string kHeader = std::string(".KUN\x00\x00" "10", 8);
+const std::string kHeader = std::string(
+    ".KUN\x00\x00"
+    "10",
+    8);
 
 // A run area of rows rows, each the runs runs.
 std::string rowsOf(int rows, const std::string& runs) {
@@ -37,7 +40,8 @@ TEST_F(ExpandKunTest, RebuildsPictureWrittenByWriteKun) {
   ASSERT_TRUE(expandKun("tarvo.kun"));
   EXPECT_EQ(fileBytes("tarvo.txt"), fileBytes("expected.txt"));
   for (int row = 0; row < 37; ++row) {
-    for (int column = 0; column < 30; ++column) ASSERT_EQ(picture.at(row, column), written.at(row, column));
+    for (int column = 0; column < 30; ++column)
+      ASSERT_EQ(picture.at(row, column), written.at(row, column));
   }
   EXPECT_EQ(picture.at(0, 35), 0);
 }
@@ -61,7 +65,9 @@ TEST_F(ExpandKunTest, ReadsAtMostFortyRows) {
 
 TEST_F(ExpandKunTest, RefusesFaultyFilesAndKeepsPicture) {
   std::string shortLast = kHeader + rowsOf(39, "\x28") + "\x27\x7F";
-  struct Case { std::string name, bytes, error; };
+  struct Case {
+    std::string name, bytes, error;
+  };
   const Case cases[] = {
       {"short.kun", shortLast, "data_width[1] = 40\r\ndata_width[40] = 39\r\n"},
       {"wide.kun", kHeader + rowsOf(2, "\x14\x15"), "data_width[1] > 40\r\n"},

@@ -8,9 +8,12 @@
 namespace {
 
 TEST(FileKind, ExtensionFromTheFirstDot) {
-  struct Case { const char* name; int kind; };
-  const Case cases[] = {{"a.csv", 0}, {"a.kun", 1}, {"a.xbm", 3}, {"a.txt", 2}, {"a", 2},
-                        {"a.XBM", 2}, {"a.b.xbm", 2}, {".csv", 0}, {"a.csv.bak", 2}};
+  struct Case {
+    const char* name;
+    int kind;
+  };
+  const Case cases[] = {{"a.csv", 0}, {"a.kun", 1},   {"a.xbm", 3}, {"a.txt", 2},    {"a", 2},
+                        {"a.XBM", 2}, {"a.b.xbm", 2}, {".csv", 0},  {"a.csv.bak", 2}};
   for (const Case& c : cases) EXPECT_EQ(fileKind(c.name), c.kind) << c.name;
 }
 

@@ -28,16 +28,22 @@ TEST_F(KunTest, EncodesOneCellPictures) {
   image.fill(0xAA);
   picture.at(0, 0) = 1;
   ASSERT_EQ(kun.encode(image, 1, 1), 11);
-  EXPECT_EQ(imageBytes(image, 11), std::string(".KUN\x01\x01" "10\x7F\x01\x7F"));
+  EXPECT_EQ(imageBytes(image, 11), std::string(".KUN\x01\x01"
+                                               "10\x7F\x01\x7F"));
   for (std::size_t i = 11; i < image.size(); ++i) ASSERT_EQ(image[i], 0) << i;
 
   picture.at(0, 0) = 0;
   ASSERT_EQ(kun.encode(image, 1, 1), 12);
-  EXPECT_EQ(imageBytes(image, 12), std::string(".KUN\x01\x01" "10\x7F\x00\x01\x7F", 12));
+  EXPECT_EQ(imageBytes(image, 12), std::string(".KUN\x01\x01"
+                                               "10\x7F\x00\x01\x7F",
+                                               12));
 }
 
 TEST_F(KunTest, EncodesRunsOfRows) {
-  struct Case { const char* row; std::string runs; };
+  struct Case {
+    const char* row;
+    std::string runs;
+  };
   const Case cases[] = {
       {"##  #", std::string("\x02\x02\x01", 3)},
       {"  ##", std::string("\x00\x02\x02", 3)},
@@ -69,21 +75,32 @@ TEST_F(KunTest, WritesKunFileWithRunsInUse) {
   picture.at(1, 2) = 1;
   Kun kun(0);
   ASSERT_EQ(kun.writeKun(3, 2), 8);
-  EXPECT_EQ(fileBytes("tarvo.kun"),
-            std::string(".KUN\x02\x03" "10\x7F\x00\x03\x7F\x00\x02\x01\x7F", 16));
+  EXPECT_EQ(fileBytes("tarvo.kun"), std::string(".KUN\x02\x03"
+                                                "10\x7F\x00\x03\x7F\x00\x02\x01\x7F",
+                                                16));
 }
 
 TEST_F(KunTest, WritesXbmFiles) {
-  struct Case { int width, height; std::vector<std::pair<int, int>> set; std::string bytes; };
+  struct Case {
+    int width, height;
+    std::vector<std::pair<int, int>> set;
+    std::string bytes;
+  };
   const Case cases[] = {
-      {8, 1, {{0, 0}, {0, 7}},
+      {8,
+       1,
+       {{0, 0}, {0, 7}},
        "#define data_width 8\r\n#define data_height 1\r\nstatic char data_bits[] = {\r\n"
        "0x81\r\n};\r\n"},
       // Width 12: the second item carries cells 12 to 15 beyond the width.
-      {12, 2, {{0, 1}, {0, 11}, {0, 13}, {1, 8}},
+      {12,
+       2,
+       {{0, 1}, {0, 11}, {0, 13}, {1, 8}},
        "#define data_width 12\r\n#define data_height 2\r\nstatic char data_bits[] = {\r\n"
        "0x02,0x28,\r\n0x00,0x01\r\n};\r\n"},
-      {0, 2, {},
+      {0,
+       2,
+       {},
        "#define data_width 0\r\n#define data_height 2\r\nstatic char data_bits[] = {\r\n"
        "\r\n\r\n};\r\n"},
   };
@@ -114,7 +131,8 @@ TEST_F(KunTest, XbmWriterReportsUncreatableFile) {
 
 TEST_F(KunTest, XbmRoundTripRestoresCellsUpToTheByteBoundary) {
   for (int row = 0; row < 40; ++row) {
-    for (int column = 0; column < 40; ++column) picture.at(row, column) = (row * 7 + column * 3) % 5 == 0;
+    for (int column = 0; column < 40; ++column)
+      picture.at(row, column) = (row * 7 + column * 3) % 5 == 0;
   }
   const Picture written = picture;
   Kun kun(0);

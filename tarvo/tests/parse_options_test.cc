@@ -85,7 +85,11 @@ TEST(ParseOptions, FlagsAndOrder) {
 
 TEST(ParseOptions, DecrementFromManageText) {
   ScratchDir dir;
-  struct Case { const char* manage; const char* args; int decrement; };
+  struct Case {
+    const char* manage;
+    const char* args;
+    int decrement;
+  };
   const Case cases[] = {
       {"12\r\n9\r\n9\r\n2\r\n", "", 12},
       {"12\r\n", "-cd3", 3},
@@ -137,7 +141,9 @@ TEST(ParseOptions, StopOptionsEndTheParseAtOnce) {
 }
 
 TEST(ClassifyCellSize, ClassByWidth) {
-  struct Case { int width, cellClass, height; };
+  struct Case {
+    int width, cellClass, height;
+  };
   const Case cases[] = {{9, 0, 9}, {10, 2, 10}, {11, 1, 5}, {40, 1, 5}, {8, 3, 5}, {0, 3, 5}};
   for (const Case& c : cases) {
     Options o;

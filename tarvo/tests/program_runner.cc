@@ -13,7 +13,8 @@ ProgramRunner::ProgramRunner(MessageLibrary library) {
   fs::create_directory(root / "bin");
   fs::create_directory(root / "work");
   fs::copy_file(fs::path(TARVO_BIN_DIR) / "tarvo", root / "bin" / "tarvo");
-  if (library == MessageLibrary::kFake) fs::copy_file(FAKE_MESSAGE_LIBRARY, root / "bin" / "libMessage.so");
+  if (library == MessageLibrary::kFake)
+    fs::copy_file(FAKE_MESSAGE_LIBRARY, root / "bin" / "libMessage.so");
   if (library == MessageLibrary::kWithoutExport) {
     fs::copy_file(NO_SHOW_FORM_LIBRARY, root / "bin" / "libMessage.so");
   }
@@ -21,8 +22,8 @@ ProgramRunner::ProgramRunner(MessageLibrary library) {
 }
 
 int ProgramRunner::run(const std::string& arguments) const {
-  std::string command = "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " + arguments +
-                        " >/dev/null 2>&1 </dev/null";
+  std::string command = "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " +
+                        arguments + " >/dev/null 2>&1 </dev/null";
   return runCommand(command);
 }
 

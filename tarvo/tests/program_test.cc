@@ -27,7 +27,8 @@ std::string key(int ball) { return (ball < 10 ? "0" : "") + std::to_string(ball)
 
 std::string ballLines(const std::vector<int>& weights) {
   std::string lines;
-  for (int ball = 1; ball <= 37; ++ball) lines += key(ball) + std::to_string(weights[ball - 1]) + "\r\n";
+  for (int ball = 1; ball <= 37; ++ball)
+    lines += key(ball) + std::to_string(weights[ball - 1]) + "\r\n";
   return lines;
 }
 
@@ -60,7 +61,10 @@ std::string curveRow(int row) {
 }
 
 std::string curveKun() {
-  std::string bytes = std::string(".KUN\x28\x28" "10\x7F", 9);
+  std::string bytes = std::string(
+      ".KUN\x28\x28"
+      "10\x7F",
+      9);
   for (int row = 0; row < 40; ++row) {
     std::string line = curveRow(row);
     std::size_t first = line.find('#');
@@ -91,14 +95,16 @@ TEST_F(TarvoProgram, PickRunFromWeightsFileShowsThePickText) {
                                   "remove_e.txt", "serial.txt", "shown.txt", "tarvo.csv", "w.csv"}))
         << args;
     EXPECT_EQ(fileBytes("tarvo.csv"),
-              ballLines(weights) + "From,0\r\nLog,my.log\r\nRepeat,3\r\nSetting,5\r\n") << args;
+              ballLines(weights) + "From,0\r\nLog,my.log\r\nRepeat,3\r\nSetting,5\r\n")
+        << args;
     std::string pick = onlyTimeNamed("pic", ".txt");
     const std::string line = "01 05 09 13 20 30 37 \r\n";
     EXPECT_EQ(fileBytes(pick), line + line + line) << args;
     EXPECT_EQ(fileBytes("shown.txt"), pick + "\n") << args;
-    EXPECT_TRUE(std::regex_match(fileBytes("my.log"),
-                                 std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"
-                                            " / Adding 3 lines\\.\\.\\.\r\n(01 05 09 13 20 30 37 \r\n){3}")))
+    EXPECT_TRUE(std::regex_match(
+        fileBytes("my.log"),
+        std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"
+                   " / Adding 3 lines\\.\\.\\.\r\n(01 05 09 13 20 30 37 \r\n){3}")))
         << args;
     EXPECT_EQ(fileBytes("serial.txt"), "1\r\n");
     EXPECT_EQ(fileBytes("boundary.txt"), "");
@@ -132,12 +138,17 @@ TEST_F(TarvoProgram, MissingMessagePaneIsSkipped) {
 }
 
 TEST_F(TarvoProgram, WindowModeRewritesWeightsFromThePicture) {
-  struct Case { const char* args; std::string settings; Files extra; };
+  struct Case {
+    const char* args;
+    std::string settings;
+    Files extra;
+  };
   const Case cases[] = {
       // Line 38 is keyed "38,", so the repair derives From from Repeat.
       {"", "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n", {}},
       {"-38-", "From,100\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n", {}},
-      {"tarvo.xbm -n", "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n",
+      {"tarvo.xbm -n",
+       "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n",
        {"boundary.txt", "my.log", "pic*.txt", "serial.txt"}},
   };
   for (const Case& c : cases) {
@@ -159,8 +170,8 @@ TEST_F(TarvoProgram, FailedPreparationLeavesItsMessage) {
   putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
   ASSERT_EQ(runner_.run(""), 0);
   EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
-  EXPECT_EQ(fileBytes("tarvo.csv"),
-            ballLines(std::vector<int>(37, 0)) + "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n");
+  EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(std::vector<int>(37, 0)) +
+                                        "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n");
 }
 
 TEST_F(TarvoProgram, FullSwingOfTheWindowMode) {
@@ -169,7 +180,8 @@ TEST_F(TarvoProgram, FullSwingOfTheWindowMode) {
     writeCurvePicture();
     putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
     ASSERT_EQ(runner.run(args), 0) << args;
-    Files files = {"false.txt", "manage.txt", "remove_e.txt", "tarvo.csv", "tarvo.txt", "tarvo.xbm"};
+    Files files = {"false.txt", "manage.txt", "remove_e.txt",
+                   "tarvo.csv", "tarvo.txt",  "tarvo.xbm"};
     if (std::string(args) == "-f -n") {
       files.insert(files.end(), {"boundary.txt", "my.log", "pic*.txt", "serial.txt"});
       std::sort(files.begin(), files.end());
@@ -177,7 +189,8 @@ TEST_F(TarvoProgram, FullSwingOfTheWindowMode) {
     EXPECT_EQ(filesLeft(), files) << args;
     std::vector<int> swung = fullSwing(curveWeights());
     EXPECT_EQ(fileBytes("tarvo.csv"),
-              ballLines(swung) + "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n") << args;
+              ballLines(swung) + "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n")
+        << args;
     EXPECT_EQ(fileBytes("tarvo.txt"), fullSwingPicture(swung)) << args;
   }
 }
@@ -185,7 +198,10 @@ TEST_F(TarvoProgram, FullSwingOfTheWindowMode) {
 TEST_F(TarvoProgram, ConversionsEndTheRun) {
   std::string curveText;
   for (int row = 0; row < 40; ++row) curveText += curveRow(row) + "\r\n";
-  const std::string kun = std::string(".KUN\x02\x03" "10\x7F\x01\x02\x7F\x00\x02\x01\x7F", 16);
+  const std::string kun = std::string(
+      ".KUN\x02\x03"
+      "10\x7F\x01\x02\x7F\x00\x02\x01\x7F",
+      16);
   std::string longName(256, 'a');
   struct Case {
     const char* name;
@@ -198,14 +214,24 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
       {"kun", "a.kun", true, {"a.kun", "tarvo.txt"}, {{"tarvo.txt", "#  \r\n  #\r\n"}}},
       {"-k", "-k", true, {"tarvo.kun"}, {{"tarvo.kun", curveKun()}}},
       {"-t", "-t", true, {"tarvo.txt"}, {{"tarvo.txt", curveText}}},
-      {"-k, no csv", "-k", false, {"error.txt"},
+      {"-k, no csv",
+       "-k",
+       false,
+       {"error.txt"},
        {{"tarvo.csv", ballLines(curveWeights()) + kDefaultTrailer},
         {"error.txt", "Software may produce tarvo.csv from tarvo.xbm\r\n"}}},
       {"-c", "-c", true, {}, {{"tarvo.csv", ballLines(curveWeights()) + kDefaultTrailer}}},
-      {"-cd3 -38-", "-cd3 -38-", true, {},
-       {{"tarvo.csv", ballLines(curveWeights(3)) + "From,0\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n"}}},
+      {"-cd3 -38-",
+       "-cd3 -38-",
+       true,
+       {},
+       {{"tarvo.csv",
+         ballLines(curveWeights(3)) + "From,0\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n"}}},
       // Without true.txt the drawing itself is converted.
-      {"drawing", "d.txt", true, {"d.txt", "error.txt"},
+      {"drawing",
+       "d.txt",
+       true,
+       {"d.txt", "error.txt"},
        {{"tarvo.xbm",
          "#define data_width 3\r\n#define data_height 2\r\nstatic char data_bits[] = {\r\n"
          "0x01,\r\n0x06\r\n};\r\n"},
@@ -221,12 +247,14 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
     putFile("a.kun", kun);
     putFile("d.txt", "#\r\n ##\r\n");
     ASSERT_EQ(runner.run(c.args), 0) << c.name;
-    Files files = {"a.kun", "d.txt", "false.txt", "manage.txt", "remove_e.txt", "tarvo.csv", "tarvo.xbm"};
+    Files files = {"a.kun",        "d.txt",     "false.txt", "manage.txt",
+                   "remove_e.txt", "tarvo.csv", "tarvo.xbm"};
     files.insert(files.end(), c.files.begin(), c.files.end());
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     EXPECT_EQ(filesLeft(), files) << c.name;
-    for (const auto& [name, bytes] : c.bytes) EXPECT_EQ(fileBytes(name), bytes) << c.name << " " << name;
+    for (const auto& [name, bytes] : c.bytes)
+      EXPECT_EQ(fileBytes(name), bytes) << c.name << " " << name;
     if (c.withCsv && c.bytes.front().first != "tarvo.csv") {
       EXPECT_EQ(fileBytes("tarvo.csv"), oldCsv) << c.name;
     }
@@ -236,14 +264,22 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
 TEST_F(TarvoProgram, ConversionsWithSecondPassReachThePreparation) {
   std::vector<int> weights(37, 0);
   weights[0] = 5;
-  const std::string repaired = ballLines(weights) + "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
-  struct Case { const char* args; const char* made; };
-  const Case cases[] = {{"a.kun -n", "tarvo.txt"}, {"-k -n", "tarvo.kun"}, {"-t -n", "tarvo.txt"},
+  const std::string repaired =
+      ballLines(weights) + "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
+  struct Case {
+    const char* args;
+    const char* made;
+  };
+  const Case cases[] = {{"a.kun -n", "tarvo.txt"},
+                        {"-k -n", "tarvo.kun"},
+                        {"-t -n", "tarvo.txt"},
                         {"missing.xbm -n", "error.txt"}};
   for (const Case& c : cases) {
     ProgramRunner runner;
     writeCurvePicture();
-    putFile("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
+    putFile("a.kun", std::string(".KUN\x01\x01"
+                                 "10\x7F\x01\x7F",
+                                 11));
     putFile("tarvo.csv", "1,5\r\n");
     ASSERT_EQ(runner.run(c.args), 0) << c.args;
     EXPECT_TRUE(std::filesystem::exists(c.made)) << c.args;
@@ -253,21 +289,23 @@ TEST_F(TarvoProgram, ConversionsWithSecondPassReachThePreparation) {
 }
 
 TEST_F(TarvoProgram, SecondPassPreparesTheWindow) {
-  const std::string canonicalCurve = ballLines(curveWeights()) +
-                                     "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
+  const std::string canonicalCurve =
+      ballLines(curveWeights()) + "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
   {
     // tarvo.csv missing: made in the first pass, made again in the second, then repaired.
     ProgramRunner runner;
     writeCurvePicture();
     ASSERT_EQ(runner.run("-n"), 0);
-    EXPECT_EQ(filesLeft(), (Files{"error.txt", "false.txt", "manage.txt", "remove_e.txt", "tarvo.csv",
-                                  "tarvo.xbm"}));
+    EXPECT_EQ(filesLeft(), (Files{"error.txt", "false.txt", "manage.txt", "remove_e.txt",
+                                  "tarvo.csv", "tarvo.xbm"}));
     EXPECT_EQ(fileBytes("tarvo.csv"), canonicalCurve);
   }
   {
     // A KUN argument is expanded twice; the preparation repairs tarvo.csv.
     ProgramRunner runner;
-    putFile("a.kun", std::string(".KUN\x01\x01" "10\x7F\x01\x7F", 11));
+    putFile("a.kun", std::string(".KUN\x01\x01"
+                                 "10\x7F\x01\x7F",
+                                 11));
     putFile("tarvo.csv", "05,2\r\n");
     ASSERT_EQ(runner.run("a.kun -n"), 0);
     EXPECT_EQ(fileBytes("tarvo.txt"), "#\r\n");
@@ -294,9 +332,15 @@ TEST_F(TarvoProgram, SecondPassPreparesTheWindow) {
 }
 
 TEST_F(TarvoProgram, StopOptionsEndBeforeTheInputStep) {
-  struct Case { const char* args; const char* file; };
-  const Case cases[] = {{"-V", "version.txt"}, {"-VC", "version.txt"}, {"-y", "tarvo.xbm"},
-                        {"-n -y", "tarvo.xbm"}, {"-V -n w.csv", "version.txt"}};
+  struct Case {
+    const char* args;
+    const char* file;
+  };
+  const Case cases[] = {{"-V", "version.txt"},
+                        {"-VC", "version.txt"},
+                        {"-y", "tarvo.xbm"},
+                        {"-n -y", "tarvo.xbm"},
+                        {"-V -n w.csv", "version.txt"}};
   for (const Case& c : cases) {
     ProgramRunner runner;
     putFile("error.txt", "old\r\n");
@@ -314,7 +358,7 @@ TEST_F(TarvoProgram, StopOptionsEndBeforeTheInputStep) {
 TEST_F(TarvoProgram, ReadsAnXbmMadeByImageMagick) {
   if (runCommand("command -v convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ImageMagick";
   ASSERT_EQ(runCommand("convert -size 8x3 xc:white -fill black -draw 'point 1,1' a.png && "
-                        "convert a.png a.xbm"),
+                       "convert a.png a.xbm"),
             0);
   ASSERT_EQ(runner_.run("-c a.xbm"), 0);
   // Rows 0 and 2 are clear, row 1 has cell 1 set; rows past the third weigh 0.

@@ -26,19 +26,23 @@ std::string cellsOf(const std::string& line, const PatternList& falsePatterns) {
 
 TEST(TextDrawing, CellsOfLines) {
   const PatternList defaults = {" ", "0", "\x81\x40"};
-  struct Case { std::string line; PatternList patterns; const char* cells; };
+  struct Case {
+    std::string line;
+    PatternList patterns;
+    const char* cells;
+  };
   const Case cases[] = {
       {"ab c", defaults, "##.#"},
       {"0 0", defaults, "..."},
       {"^^", {}, ".."},
-      {"\x81\x40x", defaults, ".#"},          // full-width space: one clear cell
-      {"\x82\xA0\xE0\x40", defaults, "##"},    // two two-byte characters
-      {"\xB1\xDF", defaults, "##"},            // half-width katakana, one byte each
-      {"\xFD\x80\x7F", defaults, "###"},       // bytes outside the lead ranges
-      {"aaa", {"aa"}, ".#"},                   // occurrences do not overlap
-      {"a\x81", defaults, "##"},               // a lone lead byte at the end is one cell
-      {"\"\" ", defaults, "##."},              // a double quote is a set cell
-      {"a\x81\x20", defaults, "##"},           // a matched second byte still ends its pair
+      {"\x81\x40x", defaults, ".#"},         // full-width space: one clear cell
+      {"\x82\xA0\xE0\x40", defaults, "##"},  // two two-byte characters
+      {"\xB1\xDF", defaults, "##"},          // half-width katakana, one byte each
+      {"\xFD\x80\x7F", defaults, "###"},     // bytes outside the lead ranges
+      {"aaa", {"aa"}, ".#"},                 // occurrences do not overlap
+      {"a\x81", defaults, "##"},             // a lone lead byte at the end is one cell
+      {"\"\" ", defaults, "##."},            // a double quote is a set cell
+      {"a\x81\x20", defaults, "##"},         // a matched second byte still ends its pair
   };
   for (const Case& c : cases) EXPECT_EQ(cellsOf(c.line, c.patterns), c.cells) << c.line;
 }
@@ -53,11 +57,14 @@ TEST(TextDrawing, ReadsPatternLists) {
   ScratchDir dir;
   std::string text;
   for (int i = 0; i < 35; ++i) text += "p" + std::to_string(i) + "\r\n";
-  struct Case { std::string file; PatternList patterns; };
+  struct Case {
+    std::string file;
+    PatternList patterns;
+  };
   const Case cases[] = {
-      {"a\r\n\r\nb\r\n", {"a"}},                             // an empty line ends the list
+      {"a\r\n\r\nb\r\n", {"a"}},  // an empty line ends the list
       {"\r\na\r\n", {}},
-      {"12345678901\r\nshort\r\n", {"short"}},              // a pattern above 10 bytes is left out
+      {"12345678901\r\nshort\r\n", {"short"}},  // a pattern above 10 bytes is left out
       {"1234567890\n", {"1234567890"}},
   };
   for (const Case& c : cases) {
@@ -128,7 +135,8 @@ TEST_F(DrawingFileTest, TruePassWritesNewSerialDrawing) {
   ASSERT_TRUE(applyTruePatterns("d.txt"));
   const std::time_t zero = 0;
   std::tm local = platform::localTime(zero);
-  std::string name = "tru5-" + std::to_string(local.tm_min) + "-" + std::to_string(local.tm_sec) + ".txt";
+  std::string name =
+      "tru5-" + std::to_string(local.tm_min) + "-" + std::to_string(local.tm_sec) + ".txt";
   EXPECT_EQ(lastTrueFileName, name);
   EXPECT_EQ(fileBytes(name), "x\"x\r\n\" 0\r\n\"\"\r\n");
   EXPECT_EQ(fileBytes("serial.txt"), "5\r\n");

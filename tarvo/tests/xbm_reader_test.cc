@@ -8,7 +8,11 @@
 namespace {
 
 TEST(XbmScan, HeaderLinesByLetter) {
-  struct Case { const char* line; bool header; int width, height; };
+  struct Case {
+    const char* line;
+    bool header;
+    int width, height;
+  };
   const Case cases[] = {
       {"#define data_width 12", true, 12, 0},
       {"#define wave_height 8", true, 8, 0},  // a "w" makes it the width
@@ -28,7 +32,10 @@ TEST(XbmScan, HeaderLinesByLetter) {
 }
 
 TEST(XbmScan, DataBytesTakeTheirLowBits) {
-  struct Case { const char* line; std::vector<unsigned char> bytes; };
+  struct Case {
+    const char* line;
+    std::vector<unsigned char> bytes;
+  };
   const Case cases[] = {
       {"0x1ff", {0xFF}},
       {"0x1f,0x2f", {0x1F, 0x2F}},
@@ -62,8 +69,8 @@ TEST(XbmScan, StoresAtMostTwoHundredBytes) {
 TEST(ReadXbmFile, ReadsHeaderThenData) {
   ScratchDir dir;
   putFile("a.xbm",
-             "#define a_width 9\n#define a_height 2\n#define a_x_hot 1\n"
-             "static unsigned char a_bits[] = {\n   0x01, 0x02,\n 0x03, 0x04 };\n");
+          "#define a_width 9\n#define a_height 2\n#define a_x_hot 1\n"
+          "static unsigned char a_bits[] = {\n   0x01, 0x02,\n 0x03, 0x04 };\n");
   xbmBytes.fill(0);
   XbmScan scan;
   ASSERT_EQ(readXbmFile("a.xbm", scan), XbmRead::kRead);
@@ -86,8 +93,8 @@ TEST(ReadXbmFile, KeepsBytesTheFileDoesNotSupply) {
 
 TEST(ReadXbmFile, RefusesPicturesAboveFortyBeforeTheData) {
   ScratchDir dir;
-  for (const char* header : {"#define a_width 41\n#define a_height 8\n",
-                             "#define a_width 8\n#define a_height 41\n"}) {
+  for (const char* header :
+       {"#define a_width 41\n#define a_height 8\n", "#define a_width 8\n#define a_height 41\n"}) {
     putFile("a.xbm", std::string(header) + "};\n0x01\n");
     xbmBytes.fill(0);
     XbmScan scan;
