@@ -1,6 +1,7 @@
 #include "tarvo/csv_trailer.h"
 
 #include <array>
+#include <optional>
 
 #include "common/error_text.h"
 #include "platform/text_file.h"
@@ -21,21 +22,27 @@ std::string readCsvTrailer() {
   }
   static const std::array<std::string, 3> kSettings = {"Log,", "Repeat,", "Setting,"};
   const std::string from = "From,";
-  std::string trailer;
-  bool fromSeen = false;
+  // The first From value leads whatever its place in the file, so that it lands on line 38
+  // and no settings line is lost behind the "38," key.
+  std::optional<std::string> fromValue;
+  std::string rest;
   std::string line;
   while (csv.readLine(kMaxLine, line)) {
     if (std::size_t at = line.find(from); at != std::string::npos) {
-      fromSeen = true;
-      trailer += line.substr(at + from.size()) + "\n";
+      std::string value = line.substr(at + from.size());
+      if (fromValue) {
+        rest += value + "\n";
+      } else {
+        fromValue = value;
+      }
       continue;
     }
     for (const std::string& key : kSettings) {
       if (std::size_t at = line.find(key); at != std::string::npos) {
-        trailer += key + line.substr(at + key.size()) + "\n";
+        rest += key + line.substr(at + key.size()) + "\n";
         break;
       }
     }
   }
-  return fromSeen ? trailer : "0\n" + trailer;
+  return fromValue.value_or("0") + "\n" + rest;
 }

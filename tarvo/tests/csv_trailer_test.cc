@@ -24,7 +24,8 @@ TEST(CsvTrailer, TakesSettingsLinesInTheirOrder) {
        "400\nLog,TV.LOG\nRepeat,420\nSetting,123456\n"},
       // As Kun::writeCsv leaves it without useFrom: no From line.
       {"38,12\r\nLog,a.log\r\nRepeat,50\r\nSetting,0\r\n", "0\nLog,a.log\nRepeat,50\nSetting,0\n"},
-      {"Setting, 9 \r\nxLog,b\r\nFrom,1\r\nFrom,2\r\n", "Setting, 9 \nLog,b\n1\n2\n"},
+      // The From value leads even when its line comes last; a second one stays bare.
+      {"Setting, 9 \r\nxLog,b\r\nFrom,1\r\nFrom,2\r\n", "1\nSetting, 9 \nLog,b\n2\n"},
       {"Repeat,Log,x\r\n", "0\nLog,x\n"},  // Log is tested before Repeat
   };
   for (const Case& c : cases) {
