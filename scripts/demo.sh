@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The main job in a scratch folder: write the random-number file and show its first lines.
+# The main job in a scratch folder: a pick run of tarvo on the sample weights file, then the
+# pick text it wrote. (The default chooser draws from its own generator: no fenly.txt needed.)
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 demo="$top/build/demo"
 rm -rf "$demo"
 mkdir -p "$demo"
 cd "$demo"
-"$top/build/bin/fenly"
-echo "build/demo/fenly.txt, first lines:"
-head -n 5 fenly.txt
+cp "$top/tarvo/samples/tarvo.csv" .
+"$top/build/bin/tarvo" tarvo.csv
+pick=$(ls pic*.txt)
+echo "build/demo/$pick:"
+cat "$pick"

@@ -1,0 +1,38 @@
+// Kun::writeCsv: the weights file from the picture. Ball r + 1 weighs the length of row r's
+// first clear run, less the decrement, not below 0.
+#include <algorithm>
+
+#include "common/file_helpers.h"
+#include "picking/weights_file.h"
+#include "platform/text_file.h"
+#include "tarvo/kun.h"
+
+namespace {
+
+constexpr int kBalls = 37;
+
+}  // namespace
+
+int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFrom) {
+  encodeRuns(width, height, true);
+  platform::TextOut csv(kTarvoCsv);
+  if (!csv.isOpen()) return -1;
+  // Rows past the picture's height weigh 0, so a short picture still gives every ball
+  // its own line and line 38 its From value.
+  std::size_t at = 1;  // behind the opening marker
+  for (int row = 0; row < kBalls; ++row) {
+    long long clearRun = 0;
+    if (row < clampSide(height)) {
+      std::size_t end =
+          std::find(runs.begin() + static_cast<long>(at), runs.end(), kRowMarker) - runs.begin();
+      if (end - at >= 2) clearRun = runs[at + 1];
+      at = end + 1;
+    }
+    long long weight = std::max(0LL, clearRun - decrement);
+    csv << csvKeys[static_cast<std::size_t>(row)] << std::to_string(weight) << texts[kLineEnd];
+  }
+  csv << (useFrom ? "From," : "38,") << trailer;
+  csv.close();
+  csvFileAge = fileAgeOf(kTarvoCsv);
+  return runCount;
+}

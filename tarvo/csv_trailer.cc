@@ -1,0 +1,48 @@
+#include "tarvo/csv_trailer.h"
+
+#include <array>
+#include <optional>
+
+#include "common/error_text.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr std::size_t kMaxLine = 383;
+
+}  // namespace
+
+std::string defaultCsvTrailer() { return "0\nLog,TV.LOG\nRepeat,420\nSetting,123456\n"; }
+
+std::string readCsvTrailer() {
+  platform::TextIn csv("tarvo.csv");
+  if (!csv.isOpen()) {
+    writeErrorText("ifstream csv_file(TARVO_CSV)");
+    return defaultCsvTrailer();
+  }
+  static const std::array<std::string, 3> kSettings = {"Log,", "Repeat,", "Setting,"};
+  const std::string from = "From,";
+  // The first From value leads whatever its place in the file, so that it lands on line 38
+  // and no settings line is lost behind the "38," key.
+  std::optional<std::string> fromValue;
+  std::string rest;
+  std::string line;
+  while (csv.readLine(kMaxLine, line)) {
+    if (std::size_t at = line.find(from); at != std::string::npos) {
+      std::string value = line.substr(at + from.size());
+      if (fromValue) {
+        rest += value + "\n";
+      } else {
+        fromValue = value;
+      }
+      continue;
+    }
+    for (const std::string& key : kSettings) {
+      if (std::size_t at = line.find(key); at != std::string::npos) {
+        rest += key + line.substr(at + key.size()) + "\n";
+        break;
+      }
+    }
+  }
+  return fromValue.value_or("0") + "\n" + rest;
+}

@@ -1,0 +1,111 @@
+#include "tarvo/input_file.h"
+
+#include "common/error_text.h"
+#include "platform/text_file.h"
+#include "tarvo/csv_trailer.h"
+#include "tarvo/expand_kun.h"
+#include "tarvo/kun.h"
+#include "tarvo/modes.h"
+#include "tarvo/text_drawing.h"
+#include "tarvo/xbm_reader.h"
+
+namespace {
+
+constexpr int kWeightsFile = 0;
+constexpr int kKunFile = 1;
+constexpr int kTextDrawing = 2;
+constexpr int kXbmFile = 3;
+
+bool readable(const std::string& name) { return platform::TextIn(name).isOpen(); }
+
+void makeDefaultFalsePatterns() {
+  if (readable(kFalseText)) return;
+  platform::TextOut out(kFalseText);
+  out << " \n0\n\x81\x40\n";  // a blank, a zero, the full-width space
+}
+
+int convertDrawing(const std::string& name) {
+  bool trueDone = applyTruePatterns(name);
+  return textToXbm(trueDone ? lastTrueFileName : name) ? mode::kDrawingConverted : mode::kFailed;
+}
+
+// The XBM road. The header's sizes replace the options' only where the file has them.
+int convertXbm(Options& options) {
+  if (!options.editCsv) {
+    options.fileName = "tarvo.csv";
+    return mode::kPick;
+  }
+  XbmScan scan;
+  switch (readXbmFile(options.fileName, scan)) {
+    case XbmRead::kNotOpened:
+      writeErrorText(options.fileName);
+      return mode::kFailed;
+    case XbmRead::kTooLarge:
+      writeErrorText("data_width or data_height > 40: " + options.fileName);
+      return mode::kFailed;
+    case XbmRead::kRead:
+      break;
+  }
+  if (scan.hasWidth) options.pictureWidth = scan.width;
+  if (scan.hasHeight) options.pictureHeight = scan.height;
+  if (!readable("tarvo.csv")) {
+    writeErrorText("Software may produce tarvo.csv from tarvo.xbm");
+    options.produceCsv = true;
+  }
+  const int width = options.pictureWidth;
+  const int height = options.pictureHeight;
+  Kun kun(options.decrement);
+  kun.readXbmBytes(width, height);
+  if (options.produceCsv) {
+    kun.writeCsv(defaultCsvTrailer(), width, height, options.useFrom);
+    return mode::kCsvMade;
+  }
+  if (options.produceKun) {
+    kun.writeKun(width, height);
+    return mode::kKunWritten;
+  }
+  if (options.produceText) {
+    kun.writeText("tarvo.txt", width, height);
+    return mode::kTextWritten;
+  }
+  kun.writeCsv(readCsvTrailer(), width, height, options.useFrom);
+  return mode::kWindow;
+}
+
+}  // namespace
+
+int fileKind(const std::string& name) {
+  std::size_t dot = name.find('.');
+  if (dot == std::string::npos) return kTextDrawing;
+  std::string extension = name.substr(dot);
+  if (extension == ".csv") return kWeightsFile;
+  if (extension == ".kun") return kKunFile;
+  if (extension == ".xbm") return kXbmFile;
+  return kTextDrawing;
+}
+
+Options convertInputFile(Options options) {
+  initHexTable();
+  makeDefaultFalsePatterns();
+  if (options.fileName.size() > Options::kMaxFileName) {
+    writeErrorText(options.fileName);
+    options.mode = mode::kFailed;
+    return options;
+  }
+  switch (fileKind(options.fileName)) {
+    case kWeightsFile:
+      options.editCsv = true;
+      options.mode = mode::kPick;
+      break;
+    case kKunFile:
+      options.mode = expandKun(options.fileName) ? mode::kKunExpanded : mode::kFailed;
+      break;
+    case kTextDrawing:
+      options.mode = convertDrawing(options.fileName);
+      break;
+    default:
+      options.mode = convertXbm(options);
+      break;
+  }
+  return options;
+}

@@ -1,0 +1,162 @@
+#include "tarvo/kun.h"
+
+#include "common/error_text.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// mirroredPicture from source: cell (row, g + 7 - k) := cell (row, g + k) for each group g.
+void mirrorCells(const Picture& source, int width, int height) {
+  for (int row = 0; row < height; ++row) {
+    for (int group = 0; group < width; group += 8) {
+      for (int k = 0; k < 8; ++k) {
+        mirroredPicture.at(row, group + 7 - k) = source.at(row, group + k);
+      }
+    }
+  }
+}
+
+// The byte of the group at column group of mirroredPicture: its first cell in bit 7.
+unsigned char mirroredByte(int row, int group) {
+  unsigned value = 0;
+  for (int k = 0; k < 8; ++k) value = (value << 1) | (mirroredPicture.at(row, group + k) ? 1u : 0u);
+  return static_cast<unsigned char>(value);
+}
+
+}  // namespace
+
+Kun::Kun(int decrement) : texts{",", "", "\n", "#", " ", "0x"}, decrement(decrement) {}
+
+void Kun::append(unsigned char run) {
+  auto at = static_cast<std::size_t>(runCount);
+  if (at < runs.size()) {
+    runs[at] = run;
+    ++runCount;
+  }
+}
+
+void Kun::encodeRow(int width, int row) {
+  curColour = 1;
+  setCount = 0;
+  clearCount = 0;
+  for (int column = 0; column < width; ++column) {
+    bool set = picture.at(row, column) != 0;
+    if (curColour == 1) {
+      if (set) {
+        ++setCount;
+      } else {
+        append(setCount);
+        curColour = 0;
+        clearCount = 1;
+      }
+    } else if (!set) {
+      ++clearCount;
+    } else {
+      append(clearCount);
+      curColour = 1;
+      setCount = 1;
+    }
+  }
+}
+
+void Kun::encodeRuns(int width, int height, bool zeroFirst) {
+  width = clampSide(width);
+  height = clampSide(height);
+  if (zeroFirst) runs.fill(0);
+  runCount = 0;
+  append(kRowMarker);
+  for (int row = 0; row < height; ++row) {
+    encodeRow(width, row);
+    append(curColour == 1 ? setCount : clearCount);
+    append(kRowMarker);
+  }
+}
+
+namespace {
+
+std::string kunHeader(int width, int height) {
+  std::string header = ".KUN";
+  header += static_cast<char>(clampSide(height));
+  header += static_cast<char>(clampSide(width));
+  return header + "10";
+}
+
+}  // namespace
+
+int Kun::encode(KunImage& image, int width, int height) {
+  encodeRuns(width, height, true);
+  std::string header = kunHeader(width, height);
+  image.fill(0);
+  std::copy(header.begin(), header.end(), image.begin());
+  std::copy(runs.begin(), runs.begin() + runCount, image.begin() + kKunHeaderSize);
+  return static_cast<int>(kKunHeaderSize) + runCount;
+}
+
+int Kun::writeKun(int width, int height) {
+  encodeRuns(width, height, false);
+  std::string bytes = kunHeader(width, height);
+  bytes.append(runs.begin(), runs.begin() + runCount);
+  if (!platform::writeBinaryFile("tarvo.kun", bytes)) return -1;
+  return runCount;
+}
+
+bool Kun::writeXbm(const std::string& fileName, int width, int height) {
+  if (writeXbmFile(fileName, picture, width, height)) return true;
+  writeErrorText("ofstream xbm_file(file_name): " + fileName);
+  return false;
+}
+
+bool Kun::writeText(const std::string& fileName, int width, int height) {
+  width = clampSide(width);
+  height = clampSide(height);
+  platform::TextOut text(fileName);
+  if (!text.isOpen()) {
+    writeErrorText("ofstream text(file_name): " + fileName);
+    return false;
+  }
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      text << (picture.at(row, column) ? texts[kSetMark] : texts[kClearMark]);
+    }
+    text << texts[kLineEnd];
+  }
+  return true;
+}
+
+int Kun::readXbmBytes(int width, int height) {
+  width = clampSide(width);
+  height = clampSide(height);
+  int bytesPerRow = (width + 7) / 8;
+  std::size_t next = 0;
+  for (int row = 0; row < height; ++row) {
+    for (int k = 0; k < bytesPerRow; ++k) {
+      unsigned char byte = xbmBytes[next++];
+      for (int bit = 0; bit < 8; ++bit) picture.at(row, 8 * k + bit) = (byte >> bit) & 1;
+    }
+  }
+  return height;
+}
+
+void mirrorPicture(int width, int height) {
+  mirrorCells(picture, clampSide(width), clampSide(height));
+}
+
+bool writeXbmFile(const std::string& fileName, const Picture& source, int width, int height) {
+  width = clampSide(width);
+  height = clampSide(height);
+  mirrorCells(source, width, height);
+  platform::TextOut xbm(fileName);
+  if (!xbm.isOpen()) return false;
+  xbm << "#define data_width " << width << "\n";
+  xbm << "#define data_height " << height << "\n";
+  xbm << "static char data_bits[] = {\n";
+  for (int row = 0; row < height; ++row) {
+    for (int group = 0; group < width; group += 8) {
+      bool last = row == height - 1 && group + 8 >= width;
+      xbm << "0x" << hexTexts[mirroredByte(row, group)] << (last ? "" : ",");
+    }
+    xbm << "\n";
+  }
+  xbm << "};\n";
+  return true;
+}

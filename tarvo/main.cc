@@ -1,0 +1,7 @@
+#include "platform/process.h"
+#include "tarvo/win_main.h"
+
+int main(int argc, char** argv) {
+  platform::setCommandLine(argc, argv);
+  return WinMain();
+}

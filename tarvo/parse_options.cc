@@ -1,0 +1,186 @@
+#include "tarvo/parse_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "common/numbered.h"
+#include "common/temporary_files.h"
+#include "platform/text_file.h"
+#include "tarvo/default_picture.h"
+#include "tarvo/modes.h"
+#include "tarvo/version_text.h"
+
+namespace {
+
+constexpr std::size_t kMaxLine = 9727;
+
+// The decimal integer at the start of text, as a formatted read takes it: blanks skipped,
+// an optional sign, the digits; saturating at the int range. False when no digit follows.
+bool leadingInt(const std::string& text, int& value) {
+  std::size_t at = 0;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  if (at == text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+  long long magnitude = 0;
+  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+    magnitude = std::min(magnitude * 10 + (text[at] - '0'), static_cast<long long>(INT_MAX) + 1);
+  }
+  long long signedValue =
+      negative ? -magnitude : std::min(magnitude, static_cast<long long>(INT_MAX));
+  value = static_cast<int>(signedValue);
+  return true;
+}
+
+// The decrement and the cell class of manage.txt, created with its defaults when missing.
+// A line that does not begin with a number keeps the working value.
+void readManageText(int& decrement, int& cellClass) {
+  platform::TextIn in(kManageText);
+  if (!in.isOpen()) {
+    platform::TextOut out(kManageText);
+    out << "1\n9\n9\n0\n";
+    return;
+  }
+  std::string line;
+  int unused = 0;
+  for (int number = 1; number <= 4 && in.readLine(kMaxLine, line); ++number) {
+    leadingInt(line, number == 1 ? decrement : number == 4 ? cellClass : unused);
+  }
+}
+
+bool contains(const std::string& token, const char* text) {
+  return token.find(text) != std::string::npos;
+}
+
+// Rules for the options with numbers; true when the token was one of them. A token that
+// only looks like one resets the value and goes on to the next rule.
+bool decrementOption(const std::string& token, Options& options) {
+  if (!contains(token, "-cd")) return false;
+  Numbered numbered(token);
+  options.decrement = numbered.number();
+  if (numbered.prefix() == "-cd") {
+    options.produceCsv = true;
+    return true;
+  }
+  options.decrement = 0;
+  return false;
+}
+
+bool outputLinesOption(const std::string& token, Options& options) {
+  if (!contains(token, "-o")) return false;
+  Numbered numbered(token);
+  options.outputLines = numbered.number();
+  if (numbered.prefix() == "-o") return true;
+  options.outputLines = 20;
+  return false;
+}
+
+bool cellSizeOption(const std::string& token, Options& options) {
+  if (!contains(token, "-s")) return false;
+  Numbered numbered(token);
+  options.cellHeight = numbered.number();
+  if (numbered.splitSecond()) {
+    options.cellWidth = numbered.secondNumber();
+    if (numbered.prefix() == "-s") return true;
+  }
+  options.cellHeight = 9;
+  options.cellWidth = 9;
+  return false;
+}
+
+// The options without numbers; true when token is one of them.
+bool flagOption(const std::string& token, Options& options, bool& removeTemporaries) {
+  struct Flag {
+    const char* token;
+    bool Options::*field;
+    bool value;
+  };
+  static constexpr Flag kFlags[] = {
+      {"-c", &Options::produceCsv, true}, {"-t", &Options::produceText, true},
+      {"-38-", &Options::useFrom, true},  {"-f", &Options::fullSwing, true},
+      {"-g", &Options::useFenly, true},   {"-k", &Options::produceKun, true},
+      {"-m", &Options::manyOne, true},    {"-n", &Options::newXbm, true},
+      {"-e-", &Options::editCsv, false},  {"-w-", &Options::weightBalls, false},
+  };
+  for (const Flag& flag : kFlags) {
+    if (token == flag.token) {
+      options.*flag.field = flag.value;
+      return true;
+    }
+  }
+  if (token == "-r-") {
+    removeTemporaries = false;
+  } else if (token == "-pm" || token == "-px") {
+    options.generatorKind = token == "-pm" ? 1 : 6;
+  } else if (token == "-d-") {
+    options.cellClass = 3;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// "-V", "-VC" and "-y": their work done, the mode they set; 0 (no stop) for any other token.
+int stopOption(const std::string& token) {
+  if (token == "-V") {
+    writeVersionText(false);
+    return mode::kVersion;
+  }
+  if (token == "-VC") {
+    writeVersionText(true);
+    return mode::kVersionComments;
+  }
+  if (token == "-y") {
+    writeDefaultXbm();
+    return mode::kDefaultPicture;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void classifyCellSize(Options& options) {
+  if (options.cellWidth == 9) {
+    options.cellClass = 0;
+    options.cellHeight = 9;
+  } else if (options.cellWidth == 10) {
+    options.cellClass = 2;
+    options.cellHeight = 10;
+  } else {
+    options.cellClass = options.cellWidth > 10 ? 1 : 3;
+  }
+}
+
+Options parseOptions(const Split& split) {
+  int decrement = 1;
+  int cellClass = 1;
+  readManageText(decrement, cellClass);
+
+  Options options;
+  options.decrement = decrement;
+  options.cellClass = cellClass;
+  classifyCellSize(options);
+
+  std::string fileArgument = "tarvo.xbm";
+  bool removeTemporaries = true;
+  for (int i = 1; i < split.count; ++i) {
+    const std::string& token = split.tokens[static_cast<std::size_t>(i)];
+    if (flagOption(token, options, removeTemporaries)) continue;
+    if (int mode = stopOption(token)) {
+      options.mode = mode;
+      return options;
+    }
+    if (decrementOption(token, options) || outputLinesOption(token, options) ||
+        cellSizeOption(token, options)) {
+      continue;
+    }
+    fileArgument = token;
+  }
+  if (removeTemporaries) {
+    listTemporaryFiles(tarvoTemporaryFiles());
+    removeTemporaryFiles(tarvoTemporaryFiles());
+  }
+  options.fileName = fileArgument;
+  return options;
+}

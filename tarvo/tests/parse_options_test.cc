@@ -1,0 +1,158 @@
+#include "tarvo/parse_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/testing/scratch_dir.h"
+
+namespace {
+
+Options parse(const std::string& arguments) {
+  return parseOptions(Split("tarvo.exe " + arguments, " ", true));
+}
+
+TEST(ParseOptions, StartValuesWithoutArguments) {
+  ScratchDir dir;
+  Options o = parse("");
+  EXPECT_FALSE(o.produceCsv || o.useFrom || o.fullSwing || o.useFenly || o.produceKun ||
+               o.manyOne || o.newXbm || o.produceText);
+  EXPECT_TRUE(o.editCsv && o.weightBalls);
+  EXPECT_EQ(o.fileName, "tarvo.xbm");
+  EXPECT_EQ(o.mode, 0);
+  EXPECT_EQ(o.cellHeight, 9);
+  EXPECT_EQ(o.cellWidth, 9);
+  EXPECT_EQ(o.pictureHeight, 0);
+  EXPECT_EQ(o.pictureWidth, 0);
+  EXPECT_EQ(o.decrement, 1);
+  EXPECT_EQ(o.cellClass, 0);
+  EXPECT_EQ(o.outputLines, 20);
+  EXPECT_EQ(o.generatorKind, 1);
+  EXPECT_EQ(fileBytes("manage.txt"), "1\r\n9\r\n9\r\n0\r\n");
+}
+
+TEST(ParseOptions, NumericOptions) {
+  ScratchDir dir;
+  struct Case {
+    const char* args;
+    bool produceCsv;
+    int decrement, outputLines, cellWidth, cellHeight;
+    const char* fileName;
+  };
+  const Case cases[] = {
+      {"-cd2", true, 2, 20, 9, 9, "tarvo.xbm"},
+      {"-cd", true, 0, 20, 9, 9, "tarvo.xbm"},
+      {"-o30", false, 1, 30, 9, 9, "tarvo.xbm"},
+      {"-o", false, 1, 0, 9, 9, "tarvo.xbm"},
+      {"-s9-9", false, 1, 20, 9, 9, "tarvo.xbm"},
+      {"-s12-7", false, 1, 20, 12, 7, "tarvo.xbm"},
+      {"-s12x7", false, 1, 20, 12, 7, "tarvo.xbm"},
+      {"-s12-", false, 1, 20, 12, 0, "tarvo.xbm"},
+      {"-s9", false, 1, 20, 9, 9, "-s9"},
+      {"-s1-1 -s9", false, 1, 20, 9, 9, "-s9"},
+      {"x-cd.xbm", false, 0, 20, 9, 9, "x-cd.xbm"},
+      {"a-o.csv", false, 1, 20, 9, 9, "a-o.csv"},
+      {"my-scan.xbm", false, 1, 20, 9, 9, "my-scan.xbm"},
+      {"-cd3-o5", false, 0, 20, 9, 9, "-cd3-o5"},  // neither -cd nor -o: both reset
+      {"-S9-9", false, 1, 20, 9, 9, "-S9-9"},
+      {"-o99999999999", false, 1, 2147483647, 9, 9, "tarvo.xbm"},
+  };
+  for (const Case& c : cases) {
+    Options o = parse(c.args);
+    EXPECT_EQ(o.produceCsv, c.produceCsv) << c.args;
+    EXPECT_EQ(o.decrement, c.decrement) << c.args;
+    EXPECT_EQ(o.outputLines, c.outputLines) << c.args;
+    EXPECT_EQ(o.cellWidth, c.cellWidth) << c.args;
+    EXPECT_EQ(o.cellHeight, c.cellHeight) << c.args;
+    EXPECT_EQ(o.fileName, c.fileName) << c.args;
+  }
+}
+
+TEST(ParseOptions, FlagsAndOrder) {
+  ScratchDir dir;
+  EXPECT_EQ(parse("-pm -px").generatorKind, 6);
+  EXPECT_EQ(parse("-px -pm").generatorKind, 1);
+  EXPECT_EQ(parse("a.csv b.xbm").fileName, "b.xbm");
+  EXPECT_EQ(parse("-d-").cellClass, 3);
+  Options o = parse("-c -t -38- -f -g -k -m -n -e- -w- in.kun");
+  EXPECT_TRUE(o.produceCsv && o.produceText && o.useFrom && o.fullSwing && o.useFenly &&
+              o.produceKun && o.manyOne && o.newXbm);
+  EXPECT_FALSE(o.editCsv || o.weightBalls);
+  EXPECT_EQ(o.fileName, "in.kun");
+  std::string longName(300, 'a');
+  EXPECT_EQ(parse(longName).fileName, longName);  // refused later by the input step
+}
+
+TEST(ParseOptions, DecrementFromManageText) {
+  ScratchDir dir;
+  struct Case {
+    const char* manage;
+    const char* args;
+    int decrement;
+  };
+  const Case cases[] = {
+      {"12\r\n9\r\n9\r\n2\r\n", "", 12},
+      {"12\r\n", "-cd3", 3},
+      {"  -4xyz\n", "", -4},
+      {"", "", 1},
+      {"abc\r\n", "", 1},
+      {"99999999999\r\n", "", 2147483647},
+  };
+  for (const Case& c : cases) {
+    putFile("manage.txt", c.manage);
+    Options o = parse(c.args);
+    EXPECT_EQ(o.decrement, c.decrement) << c.manage;
+    EXPECT_EQ(o.cellClass, 0) << c.manage;  // line 4 never counts
+    EXPECT_EQ(fileBytes("manage.txt"), c.manage) << "only a missing file is written";
+  }
+  putFile("manage.txt", "5\r\n9\r\n9\r\n1\r\n");
+  EXPECT_EQ(parse("-d-").cellClass, 3);
+}
+
+TEST(ParseOptions, TemporaryFilesRemovedUnlessKept) {
+  ScratchDir dir;
+  putFile("error.txt", "x");
+  putFile("pic1-2-3.txt", "x");
+  putFile("true.txt", "x");
+  parse("a.csv -r-");
+  EXPECT_TRUE(std::filesystem::exists("error.txt"));
+  EXPECT_FALSE(std::filesystem::exists("remove_e.txt"));
+  parse("a.csv");
+  EXPECT_FALSE(std::filesystem::exists("error.txt"));
+  EXPECT_FALSE(std::filesystem::exists("pic1-2-3.txt"));
+  EXPECT_TRUE(std::filesystem::exists("true.txt"));
+}
+
+TEST(ParseOptions, StopOptionsEndTheParseAtOnce) {
+  ScratchDir dir;
+  putFile("error.txt", "x");
+  Options o = parse("-V -c a.csv");
+  EXPECT_EQ(o.mode, 7);
+  EXPECT_FALSE(o.produceCsv);
+  EXPECT_EQ(o.fileName, "tarvo.xbm");
+  o = parse("a.csv -c -VC");
+  EXPECT_EQ(o.mode, 8);
+  EXPECT_TRUE(o.produceCsv);
+  EXPECT_EQ(o.fileName, "tarvo.xbm");
+  EXPECT_EQ(parse("-y").mode, 4);
+  EXPECT_TRUE(std::filesystem::exists("tarvo.xbm"));
+  EXPECT_TRUE(std::filesystem::exists("error.txt"));  // no temporary files removed
+  EXPECT_FALSE(std::filesystem::exists("remove_e.txt"));
+}
+
+TEST(ClassifyCellSize, ClassByWidth) {
+  struct Case {
+    int width, cellClass, height;
+  };
+  const Case cases[] = {{9, 0, 9}, {10, 2, 10}, {11, 1, 5}, {40, 1, 5}, {8, 3, 5}, {0, 3, 5}};
+  for (const Case& c : cases) {
+    Options o;
+    o.cellWidth = c.width;
+    o.cellHeight = 5;
+    classifyCellSize(o);
+    EXPECT_EQ(o.cellClass, c.cellClass) << c.width;
+    EXPECT_EQ(o.cellHeight, c.height) << c.width;
+  }
+}
+
+}  // namespace

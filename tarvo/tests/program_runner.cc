@@ -1,0 +1,56 @@
+#include "tarvo/tests/program_runner.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+#include "common/testing/scratch_dir.h"
+
+namespace fs = std::filesystem;
+
+ProgramRunner::ProgramRunner(MessageLibrary library) {
+  const fs::path root = root_.path();
+  fs::create_directory(root / "bin");
+  fs::create_directory(root / "work");
+  fs::copy_file(fs::path(TARVO_BIN_DIR) / "tarvo", root / "bin" / "tarvo");
+  if (library == MessageLibrary::kFake)
+    fs::copy_file(FAKE_MESSAGE_LIBRARY, root / "bin" / "libMessage.so");
+  if (library == MessageLibrary::kWithoutExport) {
+    fs::copy_file(NO_SHOW_FORM_LIBRARY, root / "bin" / "libMessage.so");
+  }
+  fs::current_path(root / "work");
+}
+
+int ProgramRunner::run(const std::string& arguments) const {
+  std::string command = "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " +
+                        arguments + " >/dev/null 2>&1 </dev/null";
+  return runCommand(command);
+}
+
+std::vector<std::string> filesLeft() {
+  static const std::regex kPick("pic-?[0-9]+-[0-9]+-[0-9]+\\.txt");
+  static const std::regex kTrue("tru-?[0-9]+-[0-9]+-[0-9]+\\.txt");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (std::regex_match(name, kPick)) name = "pic*.txt";
+    if (std::regex_match(name, kTrue)) name = "tru*.txt";
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string onlyTimeNamed(const std::string& prefix, const std::string& suffix) {
+  const std::regex pattern(prefix + "-?[0-9]+-[0-9]+-[0-9]+\\" + suffix);
+  std::string found;
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (std::regex_match(name, pattern)) {
+      found = name;
+      ++count;
+    }
+  }
+  return count == 1 ? found : "";
+}

@@ -1,0 +1,78 @@
+// WinMain in process, with the windowed application replaced by a recorder, so that the
+// roads that open the window can be seen and the options the window gets checked.
+#include "tarvo/win_main.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "common/testing/scratch_dir.h"
+#include "platform/process.h"
+#include "tarvo/application.h"
+
+namespace {
+
+std::optional<Options> windowOptions;
+
+}  // namespace
+
+// Takes the place of the forms' runApplication for this test program.
+void runApplication() { windowOptions = *currentOptions; }
+
+namespace {
+
+const std::string kCsv = "01,5\r\n02,5\r\n03,5\r\n04,5\r\n05,5\r\n06,5\r\n07,5\r\n";
+
+// Runs WinMain on the arguments; the options the window opened with, if it opened.
+std::optional<Options> runWinMain(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "tarvo");
+  platform::setCommandLine(static_cast<int>(arguments.size()), arguments.data());
+  windowOptions.reset();
+  EXPECT_EQ(WinMain(), 0);
+  return windowOptions;
+}
+
+TEST(WinMain, WindowRoadsAndTheirOptions) {
+  ScratchDir dir;
+  runWinMain({"-y"});
+  putFile("tarvo.csv", kCsv);
+  std::optional<Options> window = runWinMain({"-s1-1"});
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->mode, 10);
+  EXPECT_EQ(window->cellWidth, 2);
+  EXPECT_EQ(window->cellHeight, 2);
+  EXPECT_EQ(window->pictureWidth, 40);
+  EXPECT_EQ(window->pictureHeight, 40);
+
+  EXPECT_FALSE(runWinMain({"-f"}));
+  EXPECT_TRUE(runWinMain({"-f", "-n"}));
+  EXPECT_FALSE(runWinMain({"-k"}));
+  EXPECT_TRUE(runWinMain({"-k", "-n"}));
+  EXPECT_FALSE(runWinMain({"tarvo.csv"}));
+  EXPECT_FALSE(runWinMain({"tarvo.csv", "-n"}));
+  EXPECT_FALSE(runWinMain({"-V", "-n"}));
+  EXPECT_TRUE(runWinMain({"missing.xbm", "-n"}));
+}
+
+TEST(WinMain, FailedPreparationOpensNoWindow) {
+  ScratchDir dir;
+  runWinMain({"-y"});
+  putFile("tarvo.csv", kCsv);
+  putFile("manage.txt", "99\r\n");
+  EXPECT_FALSE(runWinMain({}));
+  EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
+}
+
+TEST(WinMain, DrawingWithSecondPassOpensOnItsPicture) {
+  ScratchDir dir;
+  putFile("tarvo.csv", kCsv);
+  putFile("d.txt", "#\r\n#  #\r\n#   #\r\n");
+  std::optional<Options> window = runWinMain({"d.txt", "-n"});
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->mode, 10);
+  EXPECT_EQ(window->fileName, "tarvo.xbm");
+  EXPECT_EQ(window->pictureWidth, 5);
+  EXPECT_EQ(window->pictureHeight, 3);
+}
+
+}  // namespace

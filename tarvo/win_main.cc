@@ -1,0 +1,92 @@
+#include "tarvo/win_main.h"
+
+#include "common/split.h"
+#include "picking/load_weights.h"
+#include "picking/pick_run.h"
+#include "picking/prepare_picking.h"
+#include "picking/weights_file.h"
+#include "platform/library.h"
+#include "platform/process.h"
+#include "tarvo/application.h"
+#include "tarvo/input_file.h"
+#include "tarvo/modes.h"
+#include "tarvo/parse_options.h"
+
+Options* currentOptions = nullptr;
+const std::string helpFilePath = "C:\\tarvoVCL\\TARVO.HLP";
+
+namespace {
+
+bool stoppedEarly(int value) {
+  return value == mode::kDefaultPicture || value == mode::kVersion ||
+         value == mode::kVersionComments;
+}
+
+void clampCellSize(Options& options) {
+  if (options.cellHeight < 2) options.cellHeight = 2;
+  if (options.cellWidth < 2) options.cellWidth = 2;
+}
+
+RunResult commandLinePick(const std::string& name, const Options& options) {
+  fillManageMemo(options);
+  return pickBalls(name, options);
+}
+
+// The "-n" pass: the input step once more on the record the first pass left. After a
+// text drawing it reads the tarvo.xbm that the drawing made, as "file_name.txt -n"
+// promises, rather than converting the drawing a second time.
+void secondPass(Options& options) {
+  if (options.mode == mode::kDrawingConverted) options.fileName = "tarvo.xbm";
+  options = convertInputFile(options);
+  clampCellSize(options);
+  if (options.mode == mode::kWindow) commandLinePick("tarvo.csv", options);
+}
+
+}  // namespace
+
+RunResult runFullSwing(const std::string& name, Options& options) {
+  RunResult result;
+  if (options.editCsv && !editWeights(name, options)) {
+    result.code = RunResult::NOT_REPAIRED;
+    return result;
+  }
+  result.code = RunResult::UNPICKED;
+  if (options.fullSwing) {
+    writeFullSwing("tarvo.csv");
+    result.code = RunResult::FULL_SWUNG;
+  }
+  return result;
+}
+
+int showMessagePane(const std::string& text) {
+  platform::Library library;
+  if (!library.open("libMessage.so")) return 0;
+  using ShowForm = int (*)(const char*);
+  auto showForm = reinterpret_cast<ShowForm>(library.symbol("showForm"));
+  if (showForm == nullptr) return 0;
+  showForm(text.c_str());
+  library.close();
+  return 0;
+}
+
+int WinMain() {
+  Split split(platform::commandLine(), " ", true);
+  Options options = parseOptions(split);
+  if (stoppedEarly(options.mode)) return 0;
+  options = convertInputFile(options);
+  clampCellSize(options);
+
+  if (options.mode == mode::kPick) {
+    showMessagePane(commandLinePick(options.fileName, options).outputName);
+    return 0;
+  }
+  bool windowRoad = options.mode == mode::kWindow && !options.fullSwing;
+  if (options.mode == mode::kWindow && options.fullSwing) runFullSwing("tarvo.csv", options);
+  if (!windowRoad && !options.newXbm) return 0;
+  if (options.newXbm) secondPass(options);
+
+  currentOptions = &options;
+  if (preparePicking("tarvo.csv", options).code != RunResult::UNPICKED) return 0;
+  runApplication();
+  return 0;
+}
