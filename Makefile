@@ -1,9 +1,12 @@
 # make demo: build, then run a pick on a sample weights file in build/demo/.
-# make test: build the normal and the sanitizer builds, then run every test of both.
+# make test: build the normal and the sanitizer builds, run every test of both, then fuzz
+#            the picture readers briefly (FUZZ_SECONDS each, with clang's libFuzzer).
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
+FUZZ_SECONDS ?= 20
+FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing
 
-.PHONY: demo test deps build build-asan clean
+.PHONY: demo test deps build build-asan fuzz clean
 
 deps:
 	@bash scripts/deps.sh
@@ -17,12 +20,19 @@ build-asan: deps
 	      -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(CMAKE_FLAGS) -DTARVO_FUZZ=ON \
+	      -DTARVO_SANITIZE=ON -DTARVO_BENCHMARKS=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tarvo/fuzz/run_short.sh build-fuzz
+
 demo: build
 	@bash scripts/demo.sh
 
 test: build build-asan
 	cd build && ctest --output-on-failure -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -8,6 +8,7 @@ rm -rf "$demo"
 mkdir -p "$demo"
 cd "$demo"
 cp "$top/tarvo/samples/tarvo.csv" .
+[ -n "${DISPLAY:-}" ] && echo "tarvo shows the pick text's name in its message pane: close the pane to go on."
 "$top/build/bin/tarvo" tarvo.csv
 pick=$(ls pic*.txt)
 echo "build/demo/$pick:"
