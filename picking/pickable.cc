@@ -1,7 +1,7 @@
 #include "picking/pickable.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "common/error_text.h"
 #include "picking/number_text.h"
@@ -34,23 +34,10 @@ void Pickable::initialize() {
   }
 }
 
-namespace {
-
-// Bit for bit, so that a NaN equals itself and a changed value never passes. No early
-// exit: the loop runs on whole vectors, which keeps the check cheap on every draw.
-bool sameBits(const std::array<double, 38>& a, const std::array<double, 38>& b) {
-  std::uint64_t difference = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    difference |= std::bit_cast<std::uint64_t>(a[i]) ^ std::bit_cast<std::uint64_t>(b[i]);
-  }
-  return difference == 0;
-}
-
-}  // namespace
-
 void Pickable::sumWeights() const {
-  if (sumsReady_ && sameBits(searchedWeight_, weight) &&
-      std::bit_cast<std::uint64_t>(searchedScale_) == std::bit_cast<std::uint64_t>(scale)) {
+  // Compared bit for bit, so that a NaN equals itself and a changed value never passes.
+  if (sumsReady_ && std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) == 0 &&
+      std::memcmp(&searchedScale_, &scale, sizeof scale) == 0) {
     return;
   }
   searchedWeight_ = weight;
