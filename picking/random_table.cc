@@ -68,9 +68,8 @@ void refillBits(Pickable& chooser) {
   int size = chooser.tableSize;
   if (size > static_cast<int>(randomTable.size())) size = static_cast<int>(randomTable.size());
   if (size <= 0) return;
-  int restart = tableStart(chooser.from, size);
   for (int k = 0; k < kEntriesPerRefill; ++k) {
-    if (chooser.tablePosition < 0 || chooser.tablePosition >= size) chooser.tablePosition = restart;
+    chooser.tablePosition = tableStart(chooser.tablePosition, size);
     auto entry = static_cast<std::uint32_t>(randomTable[chooser.tablePosition]) & 63u;
     ++chooser.tablePosition;
     if (chooser.tablePosition >= size) {

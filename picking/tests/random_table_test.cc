@@ -117,9 +117,13 @@ TEST(RefillBits, NeverReadsOutsideTheTable) {
     EXPECT_GE(chooser.tablePosition, 0);
     EXPECT_NE(chooser.bitBuffer[0], 0u);
   }
-  Transparent outside = chooserOver({10, 50, 50}, [](int i) { return i + 1; });
-  refillBits(outside);
-  EXPECT_EQ(outside.bitBuffer[0] & 63u, 1u);  // entry 0
+  // Entry 0 also when only the position is outside: a shifted table start below 0 or past
+  // the end does not start at from.
+  for (const RefillCase& c : {RefillCase{10, 50, 50}, RefillCase{10, 5, -4}, RefillCase{10, 5, 12}}) {
+    Transparent outside = chooserOver(c, [](int i) { return i + 1; });
+    refillBits(outside);
+    EXPECT_EQ(outside.bitBuffer[0] & 63u, 1u) << c.from << " " << c.position;  // entry 0
+  }
   // A table size beyond the table's entries, and an empty table.
   Transparent beyond = chooserOver({4, 0, 0}, [](int) { return 2; });
   beyond.tableSize = 1000;
