@@ -28,7 +28,11 @@ int listTemporaryFiles(const TemporaryFileRules& rules) {
   }
   for (const char* pattern : rules.patterns) {
     if (pattern == nullptr) break;
-    for (const std::string& name : platform::findFiles(pattern)) list << name << "\n";
+    for (const std::string& name : platform::findFiles(pattern)) {
+      // The list holds one name a line; a name with a line feed in it cannot be one.
+      if (name.find('\n') != std::string::npos) continue;
+      list << name << "\n";
+    }
   }
   return 1;
 }

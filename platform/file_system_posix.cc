@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <ctime>
 
 namespace platform {
@@ -80,7 +79,9 @@ std::vector<std::string> findFiles(const std::string& pattern) {
   return names;
 }
 
-bool removeFile(const std::string& name) { return std::remove(name.c_str()) == 0; }
+// unlink, not remove: remove would take an empty directory too, which the Windows file
+// removal never deletes.
+bool removeFile(const std::string& name) { return unlink(name.c_str()) == 0; }
 
 bool fileExists(const std::string& name) {
   struct stat info;

@@ -74,6 +74,20 @@ TEST(TemporaryFiles, ListedNamesWithADirectoryAreNotDeleted) {
   EXPECT_TRUE(platform::fileExists("sub/keep.txt"));
 }
 
+// A name with a line feed in it would be two lines of the list, and its second part a
+// file that matches no pattern.
+TEST(TemporaryFiles, NamesHoldingALineFeedAreNotListed) {
+  ScratchDir dir;
+  putFile("who\nimportant.txt", "x");
+  putFile("important.txt", "x");
+  putFile("who1.txt", "x");
+  EXPECT_EQ(listTemporaryFiles(morvikTemporaryFiles()), 1);
+  EXPECT_EQ(fileBytes(kRemoveErrorText), "who1.txt\r\n");
+  removeTemporaryFiles(morvikTemporaryFiles());
+  EXPECT_TRUE(platform::fileExists("important.txt"));
+  EXPECT_FALSE(platform::fileExists("who1.txt"));
+}
+
 TEST(TemporaryFiles, ReportsAListThatCannotBeWritten) {
   ScratchDir dir;
   mkdir(kRemoveErrorText, 0755);  // a directory stands in the list's way

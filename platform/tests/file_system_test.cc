@@ -74,6 +74,9 @@ TEST(RemoveFile, RemovesFilesOnly) {
   EXPECT_TRUE(platform::removeFile("a.txt"));
   EXPECT_FALSE(platform::fileExists("a.txt"));
   EXPECT_FALSE(platform::removeFile("a.txt"));
+  // An empty directory stays, as the Windows file removal leaves it.
+  EXPECT_FALSE(platform::removeFile("sub"));
+  EXPECT_TRUE(platform::fileExists("sub"));
 }
 
 TEST(Directories, CurrentAndProgramDirectory) {
