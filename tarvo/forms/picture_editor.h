@@ -1,0 +1,132 @@
+// The rules of the picture editor behind the main window: the mode machine, the cursor,
+// the anchor and the focus area, every Go, Draw, Line, Clear and Fill command with its
+// clamps and steps, the line rasteriser, and File > Undo over the undo journal. It edits
+// a Picture (the global picture in the program) and shows its effects through an
+// EditorView; it needs no display, so every rule is tested through it directly.
+//
+// The cursor and the anchor always stay inside the 40 x 40 grid: a click or a Jump on the
+// grid's border beyond the last column or row moves nothing and writes no record, and a
+// step that would leave the grid stops on the last cell inside.
+#pragma once
+
+#include <string>
+
+#include "tarvo/forms/editor_view.h"
+#include "tarvo/forms/undo_journal.h"
+#include "tarvo/kun.h"
+#include "tarvo/picture.h"
+
+// The change flags of the last decoded undo image, one per picture cell.
+extern Picture changeMap;
+
+// What the editor copies from the run's options when it is made.
+struct EditorSettings {
+  int cellHeight = 9;
+  int cellWidth = 9;
+  int pictureHeight = 0;
+  int pictureWidth = 0;
+  int decrement = 1;
+  int cellClass = 0;
+};
+
+// The anchor mark of a cell class (Shift-JIS bytes): "◆" for 1, "咒" for 2, "■" for 3,
+// "℃" for every other value.
+std::string markFor(int cellClass);
+
+// The editor's state, read by the window and by tests; changed only by the commands.
+struct EditorState {
+  int mode = 6;  // 0 idle, 1 Clear, 2 Draw, 4 Fill, 5 Undo's region, 6 initial, 7 Line
+  int cursorCol = 0, cursorRow = 0;
+  int anchorCol = 0, anchorRow = 0;
+  int focusLeft = 0, focusTop = 0, focusRight = 0, focusBottom = 0;  // right, bottom exclusive
+  bool regionOpen = false;
+  bool regionStepped = false;
+  bool cursorVisible = true;
+  bool gridKeyPressed = false;
+  int pictureHeight = 0, pictureWidth = 0;
+  int cellHeight = 9, cellWidth = 9;
+};
+
+// How a grid cell is filled after the grid drew its background and text.
+enum class CellFill { kNone, kNavy, kGray, kRed, kWindow };
+
+class PictureEditor {
+ public:
+  // picture and changeMap outlive the editor; view is told of every visible change.
+  // The constructor runs resetEditor.
+  PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
+                Picture& changeMap);
+
+  const EditorState& state() const { return state_; }
+  Kun& kun() { return kun_; }
+  const std::string& mark() const { return mark_; }
+
+  // The start state: the focus area the whole picture, the cursor and anchor at 0,0,
+  // mode 6, the picture from xbmBytes, every cell marked changed, the journal's two files
+  // created, the status line "0,0".
+  void resetEditor();
+
+  // What the window paints over a cell (the last fill wins).
+  CellFill cellFill(int col, int row) const;
+
+  // Window events.
+  void mouseDown(int x, int y);      // x, y: pixels from the grid's client origin
+  void jumpToMouse(int x, int y);    // the pointer, in pixels from the grid's client origin
+  void keyPressedOnGrid();           // a key reached the focused grid
+  void timerTick();                  // the cursor comes back after grid keys
+
+  // Status line and focus area.
+  void showCursorPosition();
+  // Takes the bounds as given (the Focus dialog clamped them) and shows text.
+  void setFocusBounds(const std::string& text, int left, int top, int right, int bottom);
+
+  // Go.
+  void corner();
+  void diagonal();
+  void goEnd();  // the window then gives the status line the focus
+  void goUp();
+  void goDown();
+  void goLeft();
+  void goRight();
+  // Draw.
+  void drawStart();
+  void drawEnd();
+  void invertCell();
+  void drawUp();
+  void drawRight();
+  void drawLeft();
+  void drawDown();
+  // Line.
+  void endLineRegion();
+  void lineStart();
+  void lineTo();
+  void lineRight();
+  void lineUnder();
+  // Clear.
+  void endClearRegion();
+  void startClearRegion();
+  void clearRight();
+  void clearDown();
+  void clearSide();
+  void clearBottom();
+  // Fill.
+  void endFillRegion();
+  void fillStart();
+  void fillRight();
+  void fillDown();
+  void fillSide();
+  void fillBottom();
+  // File > Undo; false when a record could not be read back.
+  bool undo();
+
+ private:
+  EditorView& view_;
+  Picture& picture_;
+  Picture& changeMap_;
+  EditorState state_;
+  std::string mark_;
+  const std::string eraseText_ = " ";
+  int decrement_;
+  Kun kun_;
+  UndoJournal journal_;
+};

@@ -1,0 +1,1 @@
+#include "tarvo/forms/undo_journal.h"
