@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/feedable.h"
+#include "common/random_number_text.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
 
@@ -11,8 +12,6 @@ MANAGE_MEMO manageMemo;
 namespace {
 
 constexpr std::uint32_t kClockMask = 0xF423F;
-constexpr int kMaxSizeKB = 2097151;
-constexpr int kValuesPerGroup = 32;
 
 std::unique_ptr<Feedable> makeWriter(bool toFile, const std::string& path, int lineLimit) {
   bool limited = lineLimit != RandomNumber::kNoLineLimit;
@@ -22,15 +21,6 @@ std::unique_ptr<Feedable> makeWriter(bool toFile, const std::string& path, int l
   }
   if (limited) return std::make_unique<StandardOutputNewLineCount>(lineLimit);
   return std::make_unique<StandardOutputNewLine>();
-}
-
-// Value j (0..31) of the 192-bit sequence of six words, bit 0 of word 0 first.
-int sixBitValue(const std::uint32_t (&words)[6], int j) {
-  int bit = 6 * j;
-  int word = bit / 32, offset = bit % 32;
-  std::uint32_t value = words[word] >> offset;
-  if (offset > 26) value |= words[word + 1] << (32 - offset);
-  return static_cast<int>(value & 63u);
 }
 
 // 20 items of two characters a line, each followed by the separator.
@@ -48,9 +38,9 @@ void setUpWriter(Feedable& writer, const std::string& separator) {
 
 void RandomNumber::feedSixBits(Feedable& writer, int limit) {
   for (int count = 0; count <= limit;) {
-    std::uint32_t words[6];
+    SixBitWords words;
     for (std::uint32_t& word : words) word = generator->next();
-    for (int j = 0; j < kValuesPerGroup; ++j) {
+    for (int j = 0; j < kSixBitValuesPerGroup; ++j) {
       count = writer.feed(outputTexts[sixBitValue(words, j)]);
     }
   }
@@ -118,7 +108,7 @@ void RandomNumber::reseed() {
 }
 
 int RandomNumber::write(std::string& path) {
-  if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxSizeKB) return 0;
+  if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxRandomNumberKilobytes) return 0;
   NAMES names = splitPath(path);
   std::string directory = names.head + names.middle;
   separator = separators[csv ? 0 : 1];
