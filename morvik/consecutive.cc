@@ -24,21 +24,13 @@ Consecutive::Consecutive(const std::string& line)
 
 int Consecutive::dateLine() {
   HeaderParts parts;
-  switch (parseHead(*this, parts)) {
+  switch (parseHeadAndId(*this, parts, true, padTo11(""), idPart)) {
     case HeadKind::kNotHeader:
       return 0;
     case HeadKind::kFixed:
       return 9;
     case HeadKind::kHeader:
       break;
-  }
-  std::size_t id = currentLine.find(idMarker);
-  if (id != std::string::npos) {
-    idPart = padTo11(currentLine.substr(id));
-  } else if (currentLine.find(zenkaku->colon) != std::string::npos) {
-    idPart = padTo11("");
-  } else {
-    return 0;
   }
   time = takeTime(*this, parts);
   int p = datePosition(parts);
@@ -53,7 +45,7 @@ int Consecutive::dateLine() {
 
 std::string Consecutive::nextDateLine() {
   if (!parsed) return currentLine;
-  time = nextTime(time);
+  time = nextTime(time, calendar);
   long number = std::strtol(postDigits.c_str(), nullptr, 10) + 1;
   std::string header = std::to_string(number) + " " + fullWidthColon + name + " " +
                        fullWidthColon + date + weekday + " " + time + idPart;
@@ -66,7 +58,7 @@ std::string Consecutive::nextDateLine() {
   return header;
 }
 
-std::string nextTime(const std::string& previous) {
+std::string nextTime(const std::string& previous, LocalCalendar& calendar) {
   std::string time = previous.substr(0, previous.find(' '));
   if (time.size() < 5) {
     time = "00:00:00";
@@ -77,7 +69,7 @@ std::string nextTime(const std::string& previous) {
   local.tm_hour = fieldAt(time, 0);
   local.tm_min = fieldAt(time, 3);
   local.tm_sec = fieldAt(time, 6);
-  std::tm later = platform::localTime(platform::makeTime(local) + 25);
+  std::tm later = platform::localTime(calendar.toTime(local) + 25);
   char text[9];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", later.tm_hour, later.tm_min, later.tm_sec);
   return text;

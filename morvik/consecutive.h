@@ -10,6 +10,7 @@
 
 #include "morvik/characterizable.h"
 #include "morvik/gap_id.h"
+#include "morvik/local_calendar.h"
 #include "morvik/zenkaku.h"
 
 class Consecutive : public Characterizable {
@@ -37,9 +38,10 @@ class Consecutive : public Characterizable {
   std::string postDigits;
   std::string time;
   std::unique_ptr<Zenkaku> zenkaku;
+  LocalCalendar calendar;
 };
 
 // The time of day 25 seconds after the time text previous ("hh:mm:ss", "hh:mm" or less,
 // anything after a blank ignored), taken on today's local date so that the calendar
 // normalises out-of-range fields; "hh:mm:ss". The date never advances.
-std::string nextTime(const std::string& previous);
+std::string nextTime(const std::string& previous, LocalCalendar& calendar);

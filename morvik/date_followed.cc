@@ -7,21 +7,13 @@ DateFollowed::DateFollowed(const std::string& line, unsigned char checkOnly)
 
 int DateFollowed::dateLine() {
   HeaderParts parts;
-  switch (parseHead(*this, parts)) {
+  switch (parseHeadAndId(*this, parts, false, unknownId, idPart)) {
     case HeadKind::kNotHeader:
       return 0;
     case HeadKind::kFixed:
       return 9;
     case HeadKind::kHeader:
       break;
-  }
-  std::size_t id = currentLine.find(idMarker);
-  if (id != std::string::npos) {
-    idPart = padTo11(currentLine.substr(id + 1));
-  } else if (currentLine.find(zenkaku->colon) != std::string::npos) {
-    idPart = unknownId;
-  } else {
-    return 0;
   }
   int p = datePosition(parts);
   if (parsed || checkOnly) return p;

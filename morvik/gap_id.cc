@@ -58,6 +58,8 @@ bool GapID::readRandomNumberText() {
     setError(openError);
     return false;
   }
+  // The same bytes parse the same: the parse is kept while the file stays unchanged.
+  if (parsed_ && bytes == parsedBytes_) return true;
   // A number takes at least three bytes in a well-formed file; more are ignored.
   std::size_t capacity = bytes.size() / 3;
   numbers.clear();
@@ -80,6 +82,8 @@ bool GapID::readRandomNumberText() {
     start = next;
   }
   count = static_cast<int>(numbers.size());
+  parsedBytes_.swap(bytes);
+  parsed_ = true;
   return true;
 }
 

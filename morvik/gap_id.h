@@ -47,4 +47,8 @@ class GapID {
  private:
   void setError(const std::string& message);
   void scanPiece(std::string_view piece, std::size_t capacity);
+
+  // The bytes that numbers and count were last parsed from.
+  bool parsed_ = false;
+  std::string parsedBytes_;
 };

@@ -88,6 +88,22 @@ HeadKind parseHead(Characterizable& type, HeaderParts& parts) {
   return HeadKind::kHeader;
 }
 
+HeadKind parseHeadAndId(Characterizable& type, HeaderParts& parts, bool fromBlank,
+                        const std::string& noId, std::string& idPart) {
+  HeadKind kind = parseHead(type, parts);
+  if (kind != HeadKind::kHeader) return kind;
+  const std::string& line = type.currentLine;
+  std::size_t id = line.find(" ID:");
+  if (id != std::string::npos) {
+    idPart = Characterizable::padTo11(line.substr(fromBlank ? id : id + 1));
+  } else if (line.find(kFullWidthColon) != std::string::npos) {
+    idPart = noId;
+  } else {
+    return HeadKind::kNotHeader;
+  }
+  return HeadKind::kHeader;
+}
+
 int datePosition(const HeaderParts& parts) {
   return static_cast<int>(parts.digitCount + parts.monthAt) - 2;
 }

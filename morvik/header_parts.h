@@ -28,6 +28,11 @@ struct HeaderParts {
 // type.lineLength, type.postNumber and type.rest (the text after the month marker).
 // A line whose sixth byte is "^" is a fixed header.
 HeadKind parseHead(Characterizable& type, HeaderParts& parts);
+// parseHead, then the ID part of a header: the text from " ID:" to the end of the line
+// (from its "ID:" when !fromBlank) padded to 11 bytes, or noId when the line has no " ID:"
+// but a full-width colon. A header with neither is no header; idPart then stays as it was.
+HeadKind parseHeadAndId(Characterizable& type, HeaderParts& parts, bool fromBlank,
+                        const std::string& noId, std::string& idPart);
 
 // The position of the two-digit year in the line; may be below 0.
 int datePosition(const HeaderParts& parts);

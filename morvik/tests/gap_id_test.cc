@@ -105,6 +105,20 @@ TEST_F(GapIdTest, MissingFileGivesNoIdAndKeepsTheGenerator) {
   EXPECT_EQ(gap->error, "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
 }
 
+// The parse is kept between IDs only while the bytes stay the same: a file rewritten
+// with other numbers of the same size, or emptied, is seen at the next ID.
+TEST_F(GapIdTest, RereadsTheFileForEveryId) {
+  fixGenerator(0);
+  putFile("fenly.txt", kTenNumbers);
+  EXPECT_EQ(gap->nextID(), " ID:/3bE6Kyc");
+  putFile("fenly.txt", "09 08 07 06 05 04 03 02 01 00 \r\n");
+  EXPECT_EQ(gap->nextID(), " ID:hcyK6Eb3");
+  EXPECT_EQ(gap->nextID(), " ID:cyK6Eb3/");
+  putFile("fenly.txt", "");
+  EXPECT_EQ(gap->nextID(), "");
+  EXPECT_EQ(gap->error, "fenly.txt: count == 0");
+}
+
 TEST_F(GapIdTest, FileWithoutNumbersGivesNoId) {
   for (const std::string file : {"", "     \r\n   \r\n", "7"}) {
     putFile("fenly.txt", file);

@@ -1,0 +1,99 @@
+#include "morvik/local_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace {
+
+class LocalCalendarTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("TZ");
+    hadZone_ = old != nullptr;
+    if (hadZone_) oldZone_ = old;
+    setenv("TZ", GetParam(), 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (hadZone_) {
+      setenv("TZ", oldZone_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  bool hadZone_ = false;
+  std::string oldZone_;
+};
+
+// One calendar walks through days around both daylight changes of 2026 with the times of
+// day morvik asks for, in range and beyond it; each answer must be makeTime's.
+TEST_P(LocalCalendarTest, AgreesWithMakeTimeAcrossDaylightChanges) {
+  const std::time_t days[] = {
+      1774656000,  // 2026-03-28 00:00 UTC, the day before Europe's spring change
+      1774742400,  // 2026-03-29
+      1773014400,  // 2026-03-09, the day after America's
+      1772928000,  // 2026-03-08
+      1792886400,  // 2026-10-25, Europe's autumn change
+      1793664000,  // 2026-11-03
+      1793491200,  // 2026-11-01, America's
+      1797935407,  // 2026-12-22 10:30:07
+  };
+  const int times[][3] = {{0, 0, 0},   {1, 59, 59}, {2, 0, 0},   {2, 30, 0},  {3, 0, 25},
+                          {12, 34, 56}, {23, 59, 50}, {99, 99, 99}, {0, 0, 99}, {1, 30, 0}};
+  LocalCalendar calendar;
+  for (std::time_t day : days) {
+    for (const auto& time : times) {
+      for (int step = 0; step < 2; ++step) {  // a second pass meets a warm cache
+        std::tm asked = platform::localTime(day + step * 3600);
+        asked.tm_hour = time[0];
+        asked.tm_min = time[1];
+        asked.tm_sec = time[2];
+        std::tm expected = asked;
+        std::tm got = asked;
+        const std::time_t want = platform::makeTime(expected);
+        EXPECT_EQ(calendar.toTime(got), want)
+            << GetParam() << " " << day << " " << time[0] << ":" << time[1];
+        EXPECT_EQ(got.tm_hour, expected.tm_hour);
+        EXPECT_EQ(got.tm_mday, expected.tm_mday);
+        EXPECT_EQ(got.tm_isdst, expected.tm_isdst);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, LocalCalendarTest,
+                         ::testing::Values("UTC", "Europe/Berlin", "America/New_York",
+                                           "Australia/Lord_Howe", "Asia/Tokyo"));
+
+TEST(WallClockSeconds, CountsFromTheEpochAndCarriesOver) {
+  std::tm tm{};
+  tm.tm_year = 70;
+  tm.tm_mday = 1;
+  EXPECT_EQ(wallClockSeconds(tm), 0);
+  tm.tm_year = 126;
+  tm.tm_mon = 11;
+  tm.tm_mday = 22;
+  tm.tm_hour = 10;
+  tm.tm_min = 30;
+  tm.tm_sec = 7;
+  EXPECT_EQ(wallClockSeconds(tm), 1797935407);
+  tm.tm_mon = 13;  // February of the next year
+  tm.tm_mday = 29;  // which has 28 days: 1 March
+  tm.tm_hour = 0;
+  tm.tm_min = 0;
+  tm.tm_sec = 0;
+  EXPECT_EQ(wallClockSeconds(tm), 1803859200);  // 2027-03-01
+  tm.tm_mon = -1;  // December of the year before
+  tm.tm_mday = 31;
+  EXPECT_EQ(wallClockSeconds(tm), 1767139200);  // 2025-12-31
+}
+
+}  // namespace
