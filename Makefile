@@ -1,10 +1,10 @@
 # make demo: build, then run a pick on a sample weights file in build/demo/.
 # make test: build the normal and the sanitizer builds, run every test of both, then fuzz
-#            the picture readers briefly (FUZZ_SECONDS each, with clang's libFuzzer).
+#            the picture readers and morvik's template reader briefly (FUZZ_SECONDS each, with clang's libFuzzer).
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
-FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing
+FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing fuzz_morvik_template
 
 .PHONY: demo test deps build build-asan fuzz clean
 
@@ -25,6 +25,7 @@ fuzz: deps
 	      -DTARVO_SANITIZE=ON -DTARVO_BENCHMARKS=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tarvo/fuzz/run_short.sh build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash morvik/fuzz/run_short.sh build-fuzz
 
 demo: build
 	@bash scripts/demo.sh

@@ -87,9 +87,6 @@ void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
   }
 }
 
-namespace {
-
-// The first line of the template; false (and err says why) when there is none.
 bool readTemplate(std::string& line, platform::TextOut& err) {
   platform::TextIn in(kTemplateText);
   if (!in.isOpen()) {
@@ -103,6 +100,8 @@ bool readTemplate(std::string& line, platform::TextOut& err) {
   }
   return true;
 }
+
+namespace {
 
 std::string headedTextName(bool advance) {
   TimeName timeName;

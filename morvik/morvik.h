@@ -27,6 +27,9 @@ struct MorvikOptions {
 // Reads the arguments left to right; "-V" and "-VC" end the reading at once.
 MorvikOptions parseMorvikOptions(const std::vector<std::string>& arguments);
 void writeUsage(platform::TextOut& err, bool withComments);
+// The first line of the header template "morvik.txt" (current directory); false, with
+// err saying why, when the template cannot be opened or has no line.
+bool readTemplate(std::string& line, platform::TextOut& err);
 // Copies source to headed, with the next header of lineType after every block.
 void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs morvik's fuzz target of a TARVO_FUZZ build for a short while (FUZZ_SECONDS, default
+# 20) from the seed corpus, in a scratch corpus so the seeds stay as committed. A crash,
+# leak or sanitizer report fails the run; its reproducer is kept in
+# <build-dir>/fuzz-crashes/ and named in the failure message.
+# Usage: morvik/fuzz/run_short.sh <build-dir>
+set -eu
+build=$(cd "${1:?usage: run_short.sh <build-dir>}" && pwd)
+seconds=${FUZZ_SECONDS:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+target=morvik_template
+fuzzer="$build/fuzz/fuzz_$target"
+[ -x "$fuzzer" ] || { echo "missing $fuzzer (configure with CC=clang CXX=clang++ -DTARVO_FUZZ=ON)" >&2; exit 1; }
+crashes="$build/fuzz-crashes"
+mkdir -p "$crashes"
+rm -f "$crashes/$target-"*
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# The target writes and reads its template file in the current directory.
+mkdir -p "$scratch/corpus" "$scratch/work"
+echo "== fuzz_$target for ${seconds}s"
+status=0
+(cd "$scratch/work" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -max_len=12000 \
+    -artifact_prefix="$crashes/$target-" "$scratch/corpus" "$here/corpus/$target") \
+    >"$scratch/log" 2>&1 || status=$?
+grep -E '^(#[0-9]+.*DONE|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' \
+    "$scratch/log" || true
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$scratch/log" >&2
+  kept=$(ls "$crashes/$target-"* 2>/dev/null || true)
+  echo "fuzz_$target failed (exit $status); reproducer: ${kept:-none written}" >&2
+  exit 1
+fi
+echo "fuzzing morvik: no crash"
