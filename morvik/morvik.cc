@@ -8,6 +8,7 @@
 #include "morvik/consecutive.h"
 #include "morvik/matrix_complete.h"
 #include "morvik/piece_reader.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
     if (options.matrix && !matrixComplete(line)) continue;
     headed << "\n" << lineType.nextDateLine() << "\n";
     inBlock = 0;
+    // Nothing more reaches a text whose writing failed: the rest is not read.
+    if (headed.failed()) return;
   }
 }
 
@@ -111,6 +114,20 @@ std::string headedTextName(bool advance) {
   timeName.suffix = ".txt";
   TimeName::readSerial();
   return timeName.name(advance);
+}
+
+// Closes the headed text and names it on out. When any of it failed to reach the disk (a
+// full disk), removes the partial file instead and says so on err.
+bool finishHeadedText(platform::TextOut& headed, const std::string& name, platform::TextOut& out,
+                      platform::TextOut& err) {
+  if (headed.close()) {
+    out << name << "\n";
+    out.flush();
+    return true;
+  }
+  platform::removeFile(name);
+  err << name << ": write failed\n";
+  return false;
 }
 
 }  // namespace
@@ -142,17 +159,17 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
     err << name << "\n";
     return 1;
   }
-  out << name << "\n";
-  out.flush();
   headed << lineType->nextDateLine() << "\n";
 
   platform::TextIn source(options.inputName);
   if (!source.isOpen()) {
     err << options.inputName << "\n";
+    finishHeadedText(headed, name, out, err);
     return 1;
   }
   copyWithHeaders(source, headed, *lineType, options);
   source.close();
+  if (!finishHeadedText(headed, name, out, err)) return 1;
 
   std::string errorsAfter = lineType->errorText();
   if (errorsAfter != errorsBefore) {

@@ -30,9 +30,12 @@ void writeUsage(platform::TextOut& err, bool withComments);
 // The first line of the header template "morvik.txt" (current directory); false, with
 // err saying why, when the template cannot be opened or has no line.
 bool readTemplate(std::string& line, platform::TextOut& err);
-// Copies source to headed, with the next header of lineType after every block.
+// Copies source to headed, with the next header of lineType after every block; stops
+// early once a write to headed has failed.
 void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options);
-// The whole run; the exit code: 0 after a complete run without new errors, else 1.
+// The whole run; the exit code: 0 after a complete run without new errors, else 1. The
+// name goes to out once the headed text is on disk; a headed text that could not be
+// written whole is removed instead ("<name>: write failed" on err).
 int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
               platform::TextOut& err);

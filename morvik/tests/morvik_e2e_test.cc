@@ -18,6 +18,34 @@ std::string header(int n, const std::string& time, const std::string& id = " ID:
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
+const std::string kMorvik = quoted(std::string(TARVO_BIN_DIR) + "/morvik");
+
+// A full disk: a 64 KB tmpfs mounted on "disk" for the life of the object. Mounting needs
+// root; mounted() tells whether it worked.
+class SmallDisk {
+ public:
+  SmallDisk()
+      : mounted_(runCommand("mkdir disk && mount -t tmpfs -o size=64k tmpfs disk 2>/dev/null") ==
+                 0) {}
+  ~SmallDisk() {
+    if (mounted_) runCommand("umount disk");
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  bool mounted_;
+};
+
+// The names of a folder's files that look like headed texts.
+std::set<std::string> headedTexts(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (std::regex_match(name, std::regex("who[0-9-]+\\.txt"))) names.insert(name);
+  }
+  return names;
+}
+
 class MorvikRun : public MorvikTest {
  protected:
   // Runs morvik with arguments in the scratch folder; the exit code.
@@ -306,6 +334,64 @@ TEST_F(MorvikRun, BadSourceAndRandomNumberFiles) {
   putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
   EXPECT_EQ(run("-w1"), 1);
   EXPECT_EQ(err, "No error | fenly.txt: count == 0\r\n");
+}
+
+// A full disk: the run fails with the name of the text it could not write, names no
+// headed text on standard output and leaves no partial one behind.
+TEST_F(MorvikRun, FullDiskFailsAndLeavesNoPartialText) {
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  std::string line(60, 'x');
+  std::string source;
+  while (source.size() < 200 * 1024) source += line + "\r\n";
+  putFile("big.txt", source);
+  putFile("disk/morvik.txt", kTemplate);
+  int code = runCommand("cd disk && TZ=UTC " + kMorvik + " -l ../big.txt >../" + kStdout +
+                        " 2>../" + kStderr);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(fileBytes(kStdout), "");
+  EXPECT_TRUE(std::regex_match(fileBytes(kStderr),
+                               std::regex("who[0-9]+-[0-9]+-[0-9]+\\.txt: write failed\r\n")))
+      << fileBytes(kStderr);
+  EXPECT_EQ(headedTexts("disk"), std::set<std::string>{});
+  EXPECT_EQ(fileBytes("disk/serial.txt"), "1\r\n");
+}
+
+// Closed standard descriptors are no place for the headed text: it holds only its own
+// lines, whether standard output or standard error is closed.
+TEST_F(MorvikRun, ClosedStandardDescriptors) {
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "a\r\nb\r\n");
+  EXPECT_EQ(runCommand("TZ=UTC " + kMorvik + " -w2 >&- 2>" + kStderr), 0);
+  std::set<std::string> made = headedTexts(".");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(fileBytes(*made.begin()),
+            header(2, "12:35:21") + "\r\na\r\nb\r\n\r\n" + header(3, "12:35:46") + "\r\n");
+  EXPECT_EQ(fileBytes(kStderr), "");
+
+  std::filesystem::remove(*made.begin());
+  EXPECT_EQ(runCommand("TZ=UTC " + kMorvik + " missing.txt >" + kStdout + " 2>&-"), 1);
+  made = headedTexts(".");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(fileBytes(*made.begin()), header(2, "12:35:21") + "\r\n");
+}
+
+// A FIFO under the template's or the source's name is no file: the run ends at once.
+TEST_F(MorvikRun, FifoNamesEndTheRunAtOnce) {
+  struct Case {
+    const char* fifo;
+    const char* message;
+  };
+  const Case cases[] = {{"morvik.txt", "morvik.txt\r\n"}, {"who.txt", "who.txt\r\n"}};
+  for (const Case& c : cases) {
+    ScratchDir own;
+    if (std::string(c.fifo) != "morvik.txt") putFile("morvik.txt", kTemplate);
+    ASSERT_EQ(runCommand(std::string("mkfifo ") + c.fifo), 0);
+    EXPECT_EQ(runCommand("TZ=UTC timeout 20 " + kMorvik + " -r- >" + kStdout + " 2>" + kStderr),
+              1)
+        << c.fifo;
+    EXPECT_EQ(fileBytes(kStderr), c.message);
+  }
 }
 
 }  // namespace
