@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "common/mt19937.h"
 #include "common/numbered.h"
@@ -55,7 +57,7 @@ void keepWithinTables(WriterOptions& o) {
     o.low = 1;
     o.high = 37;
   }
-  if (o.kilobytes > kMaxKilobytes) o.kilobytes = kMaxKilobytes;
+  if (o.kilobytes > kMaxRandomNumberKilobytes) o.kilobytes = kMaxRandomNumberKilobytes;
 }
 
 }  // namespace
@@ -76,12 +78,13 @@ int runFenly(int argc, const char* const* argv) {
   return writeNumbers(options);
 }
 
-int emitNumber(int& count, const std::string& text, const std::string& separator,
-               platform::TextOut& out) {
-  out << text << separator;
+int emitNumber(int& count, const char* item, PendingLines& lines) {
+  char* at = lines.bytes.data() + lines.used;
+  std::memcpy(at, item, 3);
+  lines.used += 3;
   count += 3;
   if (++itemsOnLine == 20) {
-    out << "\n";
+    lines.bytes[lines.used++] = '\n';
     count += 2;
     itemsOnLine = 0;
   }
@@ -89,58 +92,108 @@ int emitNumber(int& count, const std::string& text, const std::string& separator
 }
 
 void finishNumbers(int itemsInLine, bool csv, const std::string& separator,
-                   platform::TextOut& out) {
+                   PendingLines& lines) {
   if (csv) {
     do {
-      out << separator;
+      lines.bytes[lines.used++] = separator[0];
       ++itemsInLine;
     } while (itemsInLine < 20);
   }
-  out << "\n";
-  out.close();
+  lines.bytes[lines.used++] = '\n';
 }
+
+namespace {
+
+// The output of one run: the file (replaced whole, so a failed run leaves an older file as
+// it was) or standard output.
+class NumberOutput {
+ public:
+  NumberOutput(bool toFile, const std::string& fileName) : name_(fileName) {
+    if (toFile && out_.open(fileName, platform::TextOut::Mode::kReplace)) return;
+    out_.openStandardOutput();
+    name_ = "standard output";
+  }
+
+  // Hands the pending lines over; false once the output has failed.
+  bool take(PendingLines& lines) {
+    out_ << std::string_view(lines.bytes.data(), lines.used);
+    lines.used = 0;
+    return !out_.failed();
+  }
+
+  // 0 when every byte reached the output; else kWriteFailed, after saying so.
+  int finish(bool complete) {
+    if (complete && out_.close()) return 0;
+    out_.discard();
+    platform::TextOut err;
+    err.openStandardError();
+    err << name_ << ": write failed\n";
+    return kWriteFailed;
+  }
+
+ private:
+  platform::TextOut out_;
+  std::string name_;
+};
+
+// The item texts: the two digits of each number followed by the one-byte separator.
+std::array<std::array<char, 3>, 100> itemTexts(const WriterOptions& o) {
+  std::array<std::array<char, 3>, 100> items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i] = {o.numberText[i][0], o.numberText[i][1], o.separator[0]};
+  }
+  return items;
+}
+
+}  // namespace
 
 int writeNumbers(WriterOptions& o) {
   keepWithinTables(o);
   const std::string fileName = o.csv ? "fenly.csv" : "fenly.txt";
   o.separator = o.csv ? "," : " ";
-  platform::TextOut out;
-  if (!o.toFile || !out.open(fileName)) out.openStandardOutput();
+  NumberOutput output(o.toFile != 0, fileName);
   for (int i = 0; i < 100; ++i) {
     char text[3];
     std::snprintf(text, sizeof text, "%02d", i);
     o.numberText[static_cast<std::size_t>(i)] = text;
   }
+  const std::array<std::array<char, 3>, 100> items = itemTexts(o);
   if (o.seed == 0) o.seed = static_cast<int>(platform::now());
   seedMt(o.seed, o.idling);
   if (o.high == 63 && o.low == 0) o.sixBits = 1;
 
   const long long limit = static_cast<long long>(o.kilobytes) * 1024;
+  auto lines = std::make_unique<PendingLines>();
   int count = 0;
   int inLine = 0;
+  bool writing = true;
+  // Pending lines go out, whole, when a line end leaves little room.
+  auto handOver = [&] {
+    if (inLine == 0 && lines->full()) writing = output.take(*lines);
+  };
   if (o.sixBits) {
-    while (count <= limit) {
-      std::uint32_t words[6];
+    while (writing && count <= limit) {
+      SixBitWords words;
       for (std::uint32_t& w : words) w = genrand_int32();
-      for (int v = 0; v < 32; ++v) {
-        int value = 0;
-        for (int b = 0; b < 6; ++b) {
-          int bit = v * 6 + b;
-          value |= static_cast<int>((words[bit / 32] >> (bit % 32)) & 1u) << b;
-        }
-        inLine = emitNumber(count, o.numberText[static_cast<std::size_t>(value)], o.separator, out);
+      for (int v = 0; v < kSixBitValuesPerGroup; ++v) {
+        inLine = emitNumber(count, items[static_cast<std::size_t>(sixBitValue(words, v))].data(),
+                            *lines);
+        handOver();
       }
     }
   } else {
     const std::uint64_t span = static_cast<std::uint64_t>(o.high - o.low + 1);
-    while (count <= limit) {
+    while (writing && count <= limit) {
       std::uint64_t v = (static_cast<std::uint64_t>(genrand_int32()) * span) >> 32;
-      inLine = emitNumber(count, o.numberText[static_cast<std::size_t>(o.low) + v], o.separator,
-                          out);
+      inLine = emitNumber(count, items[static_cast<std::size_t>(o.low) + v].data(), *lines);
+      handOver();
     }
   }
-  finishNumbers(inLine, o.csv != 0, o.separator, out);
-  return 0;
+  if (writing) {
+    finishNumbers(inLine, o.csv != 0, o.separator, *lines);
+    writing = output.take(*lines);
+  }
+  return output.finish(writing);
 }
 
 void writeUsage(bool withComments) {
