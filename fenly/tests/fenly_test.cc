@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "common/mt19937.h"
@@ -103,6 +104,41 @@ TEST(Fenly, OptionsChooseRangeFormSizeSeedAndIdling) {
   }
 }
 
+// The files of one kilobyte, written out: their first and last lines as a reader sees them,
+// fixed here independently of the oracle above.
+TEST(Fenly, KnownLinesForEachMode) {
+  struct Case {
+    const char* args; const char* file; const char* first; const char* last;
+  };
+  const Case cases[] = {
+      {"-k1", "fenly.txt", "20 26 14 36 06 15 29 36 35 14 15 27 27 05 01 08 24 13 16 22 ",
+       "13 03 25 01 04 03 30 14 25 21 02 "},
+      {"-k1 -g", "fenly.txt", "54 56 34 08 08 54 01 30 22 57 58 23 34 33 34 22 26 18 21 50 ",
+       "13 17 32 17 14 61 37 07 30 60 01 54 "},
+      {"-k1 -c", "fenly.csv", "20,26,14,36,06,15,29,36,35,14,15,27,27,05,01,08,24,13,16,22,",
+       "13,03,25,01,04,03,30,14,25,21,02,,,,,,,,,,"},
+      {"-k1 -i5-9", "fenly.txt", "07 08 06 09 05 06 08 09 09 06 06 08 08 05 05 05 08 06 07 07 ",
+       "06 05 08 05 05 05 08 06 08 07 05 "},
+      {"-k1 -6", "fenly.txt", "23 30 16 41 07 17 33 41 41 16 17 31 31 06 01 09 28 15 19 26 ",
+       "15 03 29 02 05 03 34 16 29 25 02 "},
+      {"-k1 -6 -7", "fenly.txt", "20 26 14 36 06 15 29 36 35 14 15 27 27 05 01 08 24 13 16 22 ",
+       "13 03 25 01 04 03 30 14 25 21 02 "},
+      {"-k1 -m", "fenly.txt", "17 22 11 30 05 13 24 30 29 12 12 23 22 04 01 06 20 11 14 19 ",
+       "11 02 21 01 03 03 25 12 21 18 01 "},
+      {"-k1 -i0-99 -s7 -f0", "fenly.txt",
+       "25 96 63 57 42 40 46 90 69 67 53 26 24 69 99 08 55 46 99 44 ",
+       "53 85 99 48 96 52 20 55 85 49 01 "},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    ASSERT_EQ(fenly(c.args), 0) << c.args;
+    std::string file = fileBytes(c.file);
+    EXPECT_EQ(file.substr(0, file.find("\r\n")), c.first) << c.args;
+    std::size_t lastEnd = file.rfind("\r\n", file.size() - 3);
+    EXPECT_EQ(file.substr(lastEnd + 2, file.size() - 2 - lastEnd - 2), c.last) << c.args;
+  }
+}
+
 TEST(Fenly, ByteCountsFollowTheBudgetRule) {
   ScratchDir dir;
   ASSERT_EQ(fenly("-k0"), 0);
@@ -167,6 +203,66 @@ TEST(Fenly, BadInputStaysWithinTheTables) {
   EXPECT_EQ(fileBytes("fenly.txt"), expected(2147483647, 99999, 1, 37, 0, false, false));
   ASSERT_EQ(fenly("'' '-' '-i' '-i-' '-k-' '\x01\x7f' -k0"), 0);
   EXPECT_EQ(fileBytes("fenly.txt").size(), 5u);
+}
+
+// A full disk: a 64 KB tmpfs mounted on "disk" for the life of the object. Mounting needs
+// root; mounted() tells whether it worked.
+class SmallDisk {
+ public:
+  SmallDisk()
+      : mounted_(runCommand("mkdir disk && mount -t tmpfs -o size=64k tmpfs disk 2>/dev/null") ==
+                 0) {}
+  ~SmallDisk() {
+    if (mounted_) runCommand("umount disk");
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  bool mounted_;
+};
+
+// A file that does not fit: the run fails and names it, the older file stays as it was and
+// nothing else is left on the disk.
+TEST(Fenly, FullDiskKeepsTheOldFile) {
+  ScratchDir dir;
+  SmallDisk disk;
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const std::string old = expected(12345, 400, 1, 37, 1, false, false);
+  putFile("disk/fenly.txt", old);
+  EXPECT_EQ(runCommand("cd disk && " + kFenly + " -k100 >../stdout.txt 2>../stderr.txt"), 2);
+  EXPECT_EQ(fileBytes("stderr.txt"), "fenly.txt: write failed\r\n");
+  EXPECT_EQ(fileBytes("stdout.txt"), "");
+  EXPECT_EQ(fileBytes("disk/fenly.txt"), old);
+  EXPECT_EQ(runCommand("test \"$(ls -A disk)\" = fenly.txt"), 0);
+}
+
+// A reader that went away: the run stops at the first failed write instead of drawing the
+// whole budget into the dead pipe, and says so.
+TEST(Fenly, DeadPipeEndsTheRun) {
+  ScratchDir dir;
+  ASSERT_EQ(runCommand("trap '' PIPE; { timeout 60 " + kFenly +
+                       " -r -k2097151 2>stderr.txt; echo $? >status.txt; } | head -c 10"
+                       " >head.txt"),
+            0);
+  EXPECT_EQ(fileBytes("status.txt"), "2\n");
+  EXPECT_EQ(fileBytes("stderr.txt"), "standard output: write failed\r\n");
+  EXPECT_EQ(fileBytes("head.txt"), "20 26 14 3");
+}
+
+// Closed standard descriptors: the file holds the numbers only; a FIFO named fenly.txt is
+// no file, so the numbers go to standard output at once and the FIFO stays.
+TEST(Fenly, ClosedDescriptorsAndFifo) {
+  ScratchDir dir;
+  const std::string numbers = expected(12345, 400, 1, 37, 1, false, false);
+  for (const char* closing : {">&-", "2>&-", "<&- >&- 2>&-"}) {
+    EXPECT_EQ(runCommand(kFenly + " -k1 " + closing), 0) << closing;
+    EXPECT_EQ(fileBytes("fenly.txt"), numbers) << closing;
+  }
+  std::filesystem::remove("fenly.txt");
+  ASSERT_EQ(runCommand("mkfifo fenly.txt"), 0);
+  EXPECT_EQ(runCommand("timeout 20 " + kFenly + " -k1 >stdout.txt 2>stderr.txt"), 0);
+  EXPECT_EQ(fileBytes("stdout.txt"), numbers);
+  EXPECT_TRUE(std::filesystem::is_fifo("fenly.txt"));
 }
 
 }  // namespace
