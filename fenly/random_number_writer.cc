@@ -12,8 +12,6 @@
 
 namespace {
 
-int itemsOnLine = 0;
-
 // One value option ("-f", "-k", "-s"): set from the token's number when the token is the
 // option followed by digits; any other token that holds the option's text resets it.
 bool valueOption(const char* argument, const char* option, int& value, int defaultValue) {
@@ -78,28 +76,14 @@ int runFenly(int argc, const char* const* argv) {
   return writeNumbers(options);
 }
 
-int emitNumber(int& count, const char* item, PendingLines& lines) {
-  char* at = lines.bytes.data() + lines.used;
-  std::memcpy(at, item, 3);
-  lines.used += 3;
-  count += 3;
-  if (++itemsOnLine == 20) {
-    lines.bytes[lines.used++] = '\n';
-    count += 2;
-    itemsOnLine = 0;
-  }
-  return itemsOnLine;
-}
-
-void finishNumbers(int itemsInLine, bool csv, const std::string& separator,
-                   PendingLines& lines) {
+void finishNumbers(int itemsInLine, bool csv, const std::string& separator, char*& at) {
   if (csv) {
     do {
-      lines.bytes[lines.used++] = separator[0];
+      *at++ = separator[0];
       ++itemsInLine;
     } while (itemsInLine < 20);
   }
-  lines.bytes[lines.used++] = '\n';
+  *at++ = '\n';
 }
 
 namespace {
@@ -114,10 +98,9 @@ class NumberOutput {
     name_ = "standard output";
   }
 
-  // Hands the pending lines over; false once the output has failed.
-  bool take(PendingLines& lines) {
-    out_ << std::string_view(lines.bytes.data(), lines.used);
-    lines.used = 0;
+  // Hands whole lines over; false once the output has failed.
+  bool take(const char* begin, const char* end) {
+    out_ << std::string_view(begin, static_cast<std::size_t>(end - begin));
     return !out_.failed();
   }
 
@@ -163,21 +146,28 @@ int writeNumbers(WriterOptions& o) {
   if (o.high == 63 && o.low == 0) o.sixBits = 1;
 
   const long long limit = static_cast<long long>(o.kilobytes) * 1024;
-  auto lines = std::make_unique<PendingLines>();
+  const std::size_t bufferSize = platform::TextOut::kBufferSize;
+  auto buffer = std::make_unique<char[]>(bufferSize);
+  char* const begin = buffer.get();
+  char* const handOverAt = begin + bufferSize - kPendingRoom;
+  char* at = begin;
   int count = 0;
+  int itemsOnLine = 0;
   int inLine = 0;
   bool writing = true;
   // Pending lines go out, whole, when a line end leaves little room.
   auto handOver = [&] {
-    if (inLine == 0 && lines->full()) writing = output.take(*lines);
+    if (inLine != 0 || at < handOverAt) return;
+    writing = output.take(begin, at);
+    at = begin;
   };
   if (o.sixBits) {
     while (writing && count <= limit) {
       SixBitWords words;
       for (std::uint32_t& w : words) w = genrand_int32();
       for (int v = 0; v < kSixBitValuesPerGroup; ++v) {
-        inLine = emitNumber(count, items[static_cast<std::size_t>(sixBitValue(words, v))].data(),
-                            *lines);
+        const char* item = items[static_cast<std::size_t>(sixBitValue(words, v))].data();
+        inLine = emitNumber(count, itemsOnLine, item, at);
         handOver();
       }
     }
@@ -185,13 +175,14 @@ int writeNumbers(WriterOptions& o) {
     const std::uint64_t span = static_cast<std::uint64_t>(o.high - o.low + 1);
     while (writing && count <= limit) {
       std::uint64_t v = (static_cast<std::uint64_t>(genrand_int32()) * span) >> 32;
-      inLine = emitNumber(count, items[static_cast<std::size_t>(o.low) + v].data(), *lines);
+      inLine = emitNumber(count, itemsOnLine, items[static_cast<std::size_t>(o.low) + v].data(),
+                          at);
       handOver();
     }
   }
   if (writing) {
-    finishNumbers(inLine, o.csv != 0, o.separator, *lines);
-    writing = output.take(*lines);
+    finishNumbers(inLine, o.csv != 0, o.separator, at);
+    writing = output.take(begin, at);
   }
   return output.finish(writing);
 }

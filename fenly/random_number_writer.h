@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "common/random_number_text.h"
@@ -26,14 +27,10 @@ struct WriterOptions {
 // The exit code of a run whose output could not be written whole.
 inline constexpr int kWriteFailed = 2;
 
-// Items and line ends ("\n") not yet handed to the output. The writer hands them over in
-// whole lines once a line end leaves fewer than kRoom bytes free.
-struct PendingLines {
-  static constexpr std::size_t kRoom = 128;  // more than one line of 20 items
-  std::array<char, platform::TextOut::kBufferSize> bytes;
-  std::size_t used = 0;
-  bool full() const { return used + kRoom > bytes.size(); }
-};
+// Pending items and line ends ("\n") are handed to the output in whole lines once a line
+// end leaves fewer than this many bytes free of its 64 KB: more than one line of 20 items
+// and the padding of a last CSV line.
+inline constexpr std::size_t kPendingRoom = 128;
 
 // Applies the arguments in order (argv[0] included, as it changes nothing); returns 1
 // after "-V" or "-VC", which write the usage text, else writeNumbers' result.
@@ -45,10 +42,21 @@ int runFenly(int argc, const char* const* argv);
 // A range outside 0 <= low <= high <= 99 is replaced by 1..37, and kilobytes above
 // kMaxRandomNumberKilobytes by that limit, so no item text outside "00".."99" is asked for.
 int writeNumbers(WriterOptions& options);
-// Appends one item (its two digits and the separator, three bytes), counts 3 bytes (and 2
-// for a line end after the 20th item); returns the number of items on the current line.
-int emitNumber(int& count, const char* item, PendingLines& lines);
-// Ends the file: in CSV the last line padded to 20 fields, then a line end.
-void finishNumbers(int itemsInLine, bool csv, const std::string& separator,
-                   PendingLines& lines);
+// Puts one item (its two digits and the separator, three bytes) at at, counts 3 bytes (and
+// 2 for the line end put after the 20th item); returns the items now on the current line.
+// Inline: it runs once per number, millions of times a run; the caller keeps count,
+// itemsOnLine and at in locals so that they stay in registers.
+inline int emitNumber(int& count, int& itemsOnLine, const char* item, char*& at) {
+  std::memcpy(at, item, 3);
+  at += 3;
+  count += 3;
+  if (++itemsOnLine == 20) {
+    *at++ = '\n';
+    count += 2;
+    itemsOnLine = 0;
+  }
+  return itemsOnLine;
+}
+// Ends the file at at: in CSV the last line padded to 20 fields, then a line end.
+void finishNumbers(int itemsInLine, bool csv, const std::string& separator, char*& at);
 void writeUsage(bool withComments);

@@ -94,6 +94,9 @@ TEST(Fenly, OptionsChooseRangeFormSizeSeedAndIdling) {
       {"-k1 -f400 -s123456", "fenly.txt", 123456, 400, 1, 37, 1, false, false},
       {"-k7x", "fenly.txt", 12345, 400, 1, 37, 32, false, false},
       {"-k1 -i0-99", "fenly.txt", 12345, 400, 0, 99, 1, false, false},
+      // Many times the 64 KB the writer hands over at once.
+      {"-k300 -s4", "fenly.txt", 4, 400, 1, 37, 300, false, false},
+      {"-k300 -c -g", "fenly.csv", 12345, 400, 0, 63, 300, true, true},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
