@@ -6,8 +6,8 @@ namespace {
 
 // The first digit of the line and the character after it, from the line followed by
 // "41"; so a line without digits gives "41".
-std::string matrixKey(const std::string& line) {
-  std::string text = line.substr(0, kMatrixLineBytes) + "41";
+std::string matrixKey(std::string_view line) {
+  std::string text = std::string(line.substr(0, kMatrixLineBytes)) + "41";
   std::size_t digit = text.find_first_of("0123456789");
   return text.substr(digit, 2);
 }
@@ -18,7 +18,7 @@ bool occursIn(const std::string& key, const char* list) {
 
 }  // namespace
 
-bool matrixComplete(const std::string& line) {
+bool matrixComplete(std::string_view line) {
   std::string key = matrixKey(line);
   switch (matrixState) {
     case 0:

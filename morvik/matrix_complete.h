@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Lines are examined as their first kMatrixLineBytes bytes.
 inline constexpr std::size_t kMatrixLineBytes = 383;
@@ -13,4 +14,4 @@ inline constexpr std::size_t kMatrixLineBytes = 383;
 // 0 at start; 1 and 2 after the first and second row of a block.
 extern int matrixState;
 
-bool matrixComplete(const std::string& line);
+bool matrixComplete(std::string_view line);

@@ -76,7 +76,7 @@ void writeUsage(platform::TextOut& err, bool withComments) {
 void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options) {
   PieceReader reader(source, kMainLineBytes);
-  std::string line;
+  std::string_view line;
   long long inBlock = 0;
   while (reader.next(line)) {
     headed << line << "\n";

@@ -19,23 +19,39 @@ bool PieceReader::refill() {
 }
 
 bool PieceReader::next(std::string& piece) {
-  piece.clear();
+  std::string_view view;
+  bool any = next(view);
+  piece.assign(view);
+  return any;
+}
+
+// A piece that lies whole in the buffer is handed out where it lies; only one that spans
+// two fills is put together in carry_.
+bool PieceReader::next(std::string_view& piece) {
+  carry_.clear();
+  piece = {};
   bool any = false;
   for (;;) {
-    if (position_ == end_ && !refill()) return any;
+    if (position_ == end_ && !refill()) {
+      piece = carry_;
+      return any;
+    }
     any = true;
-    std::size_t room = maxBytes_ - piece.size();
-    std::size_t span = std::min(room, end_ - position_);
+    const std::size_t span = std::min(maxBytes_ - carry_.size(), end_ - position_);
     const char* start = buffer_.data() + position_;
     const void* lineEnd = std::memchr(start, '\n', span);
-    if (lineEnd != nullptr) {
-      std::size_t length = static_cast<const char*>(lineEnd) - start;
-      piece.append(start, length);
-      position_ += length + 1;
+    const std::size_t length =
+        lineEnd != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start)
+                           : span;
+    position_ += lineEnd != nullptr ? length + 1 : length;
+    if (carry_.empty() && (lineEnd != nullptr || length == maxBytes_)) {
+      piece = std::string_view(start, length);
       return true;
     }
-    piece.append(start, span);
-    position_ += span;
-    if (piece.size() == maxBytes_) return true;
+    carry_.append(start, length);
+    if (lineEnd != nullptr || carry_.size() == maxBytes_) {
+      piece = carry_;
+      return true;
+    }
   }
 }

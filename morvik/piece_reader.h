@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -18,6 +19,8 @@ class PieceReader {
 
   // The next piece; false at the end of the text.
   bool next(std::string& piece);
+  // The same without a copy: piece stays valid until the next call.
+  bool next(std::string_view& piece);
 
  private:
   bool refill();
@@ -27,4 +30,6 @@ class PieceReader {
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
+  // A piece that spans two fills of the buffer.
+  std::string carry_;
 };
