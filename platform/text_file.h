@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,7 +76,16 @@ class TextOut {
   bool flush();
 
  private:
-  void append(const char* data, std::size_t count);
+  // Adds bytes to the buffer; the common case, room enough, stays inline.
+  void append(const char* data, std::size_t count) {
+    if (count <= kBufferSize - used_) {
+      std::memcpy(buffer_.get() + used_, data, count);
+      used_ += count;
+      return;
+    }
+    appendInParts(data, count);
+  }
+  void appendInParts(const char* data, std::size_t count);
   bool writeWholeLines();
   bool writeOut(const char* data, std::size_t count);
   void endOutput(bool keep);

@@ -196,7 +196,7 @@ bool TextOut::writeWholeLines() {
   return ok;
 }
 
-void TextOut::append(const char* data, std::size_t count) {
+void TextOut::appendInParts(const char* data, std::size_t count) {
   while (count > 0 && !failed_) {
     if (used_ == kBufferSize) writeWholeLines();
     std::size_t take = std::min(count, kBufferSize - used_);
