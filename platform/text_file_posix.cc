@@ -11,10 +11,19 @@
 namespace platform {
 namespace {
 
+// A file never takes descriptor 0, 1 or 2 (closed when the program started), where
+// standard output or error would then write into it; -1 when no other is free.
+int aboveStandardDescriptors(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(fd);
+  return moved;
+}
+
 // Opens path with flags (O_NONBLOCK added, so a FIFO cannot block the open) and keeps the
 // descriptor only when it is a regular file; -1 otherwise.
 int openRegular(const std::string& path, int flags) {
-  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = aboveStandardDescriptors(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
   if (fd < 0) return -1;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -48,6 +57,11 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
                 std::to_string(counter++) + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      fd = aboveStandardDescriptors(fd);
+      if (fd < 0) {
+        unlink(temporary.c_str());
+        break;
+      }
       // A replaced file keeps its permissions; a new one gets the umask's.
       if (mode != 0) fchmod(fd, mode);
       return fd;

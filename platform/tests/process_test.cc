@@ -115,7 +115,8 @@ TEST(Library, LoadsNothingWhenTheProgramDirectoryIsUnknown) {
     GTEST_SKIP() << "a private mount table needs root and unshare";
   }
   std::string self = std::string(TARVO_BIN_DIR) + "/../tests/platform_test";
-  EXPECT_EQ(runCommand("TARVO_WITHOUT_PROC=1 unshare -m sh -c 'umount -l /proc && " + self +
+  // The leak checker needs /proc: it is off in the child.
+  EXPECT_EQ(runCommand("TARVO_WITHOUT_PROC=1 ASAN_OPTIONS=detect_leaks=0 unshare -m sh -c 'umount -l /proc && " + self +
                        " --gtest_filter=Library.LoadsNothingWhenTheProgramDirectoryIsUnknown'"
                        " >/dev/null"),
             0);

@@ -308,6 +308,27 @@ TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
   EXPECT_EQ(lines, kWriters * kLines);
 }
 
+// A program started with standard output closed: the file it opens does not take
+// descriptor 1, so what it prints cannot land in the file.
+TEST(TextOut, AFileNeverTakesAStandardDescriptor) {
+  ScratchDir dir;
+  pid_t child = fork();
+  if (child == 0) {
+    close(STDOUT_FILENO);
+    platform::TextOut file("a.txt");
+    file << "file\n";
+    platform::TextOut out;
+    out.openStandardOutput();
+    out << "a.txt\n";
+    bool printed = out.close();
+    _exit(file.close() && !printed ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(fileBytes("a.txt"), "file\r\n");
+}
+
 TEST(TextOut, StartOnNewLineEndsALogLeftByAKilledRun) {
   struct Case { const char* name; const char* before; const char* after; };
   const Case cases[] = {
