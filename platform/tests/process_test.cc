@@ -111,12 +111,14 @@ TEST(Library, LoadsNothingWhenTheProgramDirectoryIsUnknown) {
     EXPECT_FALSE(library.open("libplatform_test_plugin.so"));
     return;
   }
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers read their options from /proc and end a run without it";
+#endif
   if (geteuid() != 0 || runCommand("unshare -m true 2>/dev/null") != 0) {
     GTEST_SKIP() << "a private mount table needs root and unshare";
   }
   std::string self = std::string(TARVO_BIN_DIR) + "/../tests/platform_test";
-  // The leak checker needs /proc: it is off in the child.
-  EXPECT_EQ(runCommand("TARVO_WITHOUT_PROC=1 ASAN_OPTIONS=detect_leaks=0 unshare -m sh -c 'umount -l /proc && " + self +
+  EXPECT_EQ(runCommand("TARVO_WITHOUT_PROC=1 unshare -m sh -c 'umount -l /proc && " + self +
                        " --gtest_filter=Library.LoadsNothingWhenTheProgramDirectoryIsUnknown'"
                        " >/dev/null"),
             0);
