@@ -23,7 +23,7 @@ namespace platform {
 // Modes: kTruncate rewrites the file in place; kAppend adds at its end (O_APPEND);
 // kReplace writes a temporary in the same folder and close() renames it over the path
 // only when every byte reached it, so a reader sees the old file or the new one and a
-// failed write leaves the old file as it was. A file that exists and cannot be written is
+// failed write leaves the old file as it was (a symbolic link has its target replaced). A file that exists and cannot be written is
 // refused in every mode. The caller must call close() (and look at its result) to keep a
 // replacement: destroying a kReplace stream that was not closed drops the temporary.
 // File ages taken from a replaced file are right only after close().

@@ -2,10 +2,13 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -41,6 +44,18 @@ bool replaceable(const std::string& path, mode_t& mode) {
   if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return false;
   mode = info.st_mode & 07777;
   return true;
+}
+
+// The file a replacement of path rewrites: the target of a symbolic link (so the link
+// stays a link), else path itself.
+std::string replacementTarget(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
 }
 
 // A new file beside path for its replacement. Its name starts with "." and ends in ".tmp",
@@ -86,6 +101,19 @@ bool writeAll(int fd, const char* data, std::size_t count) {
   return true;
 }
 
+// As writeAll, with the signals that end a run held back until the write is done: the
+// kernel cuts a write short when a fatal signal arrives, which would leave an appended
+// file ending in part of a line.
+bool writeAllUninterrupted(int fd, const char* data, std::size_t count) {
+  sigset_t fatal, previous;
+  sigemptyset(&fatal);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&fatal, signal);
+  pthread_sigmask(SIG_BLOCK, &fatal, &previous);
+  bool ok = writeAll(fd, data, count);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return ok;
+}
+
 // Renames temporary over path when keep is set and nothing failed, else removes it.
 bool finishReplacement(const std::string& temporary, const std::string& path, bool keep) {
   if (keep && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
@@ -126,7 +154,8 @@ bool TextOut::open(const std::string& path, Mode mode) {
       fd_ = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
       break;
     case Mode::kReplace:
-      fd_ = createTemporaryBeside(path, temporary_);
+      path_ = replacementTarget(path);
+      fd_ = createTemporaryBeside(path_, temporary_);
       break;
   }
   owned_ = isOpen();
@@ -192,7 +221,10 @@ bool TextOut::startOnNewLine() {
 
 bool TextOut::writeOut(const char* data, std::size_t count) {
   if (failed_) return false;
-  if (!writeAll(fd_, data, count)) failed_ = true;
+  if (!(mode_ == Mode::kAppend ? writeAllUninterrupted(fd_, data, count)
+                               : writeAll(fd_, data, count))) {
+    failed_ = true;
+  }
   return !failed_;
 }
 
@@ -370,12 +402,13 @@ bool readBinaryFile(const std::string& path, std::string& bytes) {
 }
 
 bool writeBinaryFile(const std::string& path, std::string_view bytes) {
+  std::string target = replacementTarget(path);
   std::string temporary;
-  int fd = createTemporaryBeside(path, temporary);
+  int fd = createTemporaryBeside(target, temporary);
   if (fd < 0) return false;
   bool written = writeAll(fd, bytes.data(), bytes.size());
   bool closed = ::close(fd) == 0;
-  return finishReplacement(temporary, path, written && closed);
+  return finishReplacement(temporary, target, written && closed);
 }
 
 }  // namespace platform
