@@ -49,14 +49,14 @@ class TextOut {
   bool isOpen() const { return fd_ >= 0; }
 
   // Writes what is buffered and ends the output (in kReplace mode renames the temporary
-  // over the path, or removes it after a failure). False when a write, flush or close
-  // failed, now or before; true when nothing was open and nothing failed.
+  // over the path, or removes it after a failure). False when the open, a write, a flush
+  // or the close failed; true for a stream never opened.
   bool close();
   // Ends the output without keeping it: in kReplace mode the temporary is removed and the
   // old file stays; in the other modes the same as close().
   void discard();
-  // True once a write, flush or close failed (ENOSPC, EPIPE, ...); later output is then
-  // dropped without further system calls.
+  // True once the open, a write, a flush or the close failed (ENOSPC, EPIPE, ...); later
+  // output is then dropped without further system calls.
   bool failed() const { return failed_; }
 
   // Append mode: when the file is not empty and its last byte is not a line end, a line

@@ -160,6 +160,8 @@ bool TextOut::open(const std::string& path, Mode mode) {
   }
   owned_ = isOpen();
   eager_ = false;
+  // A file that could not be opened is a failed output: close() says so too.
+  failed_ = !isOpen();
   if (isOpen() && !buffer_) buffer_.reset(new char[kBufferSize]);
   return isOpen();
 }

@@ -54,6 +54,8 @@ TEST(TextOut, FailsOnAPathThatCannotBeCreated) {
   platform::TextOut out("no/such/dir/a.txt");
   EXPECT_FALSE(out.isOpen());
   out << "ignored\n";  // writing to a closed stream does nothing
+  EXPECT_TRUE(out.failed());
+  EXPECT_FALSE(out.close());
 }
 
 std::vector<std::string> readAll(const std::string& bytes, std::size_t maxChars) {
