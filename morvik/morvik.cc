@@ -78,7 +78,15 @@ void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
   PieceReader reader(source, kMainLineBytes);
   std::string_view line;
   long long inBlock = 0;
-  while (reader.next(line)) {
+  for (;;) {
+    // Lines that cannot end the block go over in runs, as they lie in the read buffer.
+    if (inBlock + 1 < options.linesPerPost) {
+      std::string_view run;
+      inBlock += static_cast<long long>(
+          reader.nextLines(static_cast<std::size_t>(options.linesPerPost - 1 - inBlock), run));
+      headed << run;
+    }
+    if (!reader.next(line)) return;
     headed << line << "\n";
     ++inBlock;
     if (inBlock < options.linesPerPost) continue;

@@ -55,3 +55,20 @@ bool PieceReader::next(std::string_view& piece) {
     }
   }
 }
+
+std::size_t PieceReader::nextLines(std::size_t wanted, std::string_view& run) {
+  const char* start = buffer_.data() + position_;
+  const char* end = buffer_.data() + end_;
+  const char* at = start;
+  std::size_t taken = 0;
+  while (taken < wanted && at < end) {
+    const std::size_t span = std::min(maxBytes_, static_cast<std::size_t>(end - at));
+    const void* lineEnd = std::memchr(at, '\n', span);
+    if (lineEnd == nullptr) break;
+    at = static_cast<const char*>(lineEnd) + 1;
+    ++taken;
+  }
+  position_ += static_cast<std::size_t>(at - start);
+  run = std::string_view(start, static_cast<std::size_t>(at - start));
+  return taken;
+}

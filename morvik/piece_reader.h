@@ -21,6 +21,11 @@ class PieceReader {
   bool next(std::string& piece);
   // The same without a copy: piece stays valid until the next call.
   bool next(std::string_view& piece);
+  // Up to wanted pieces at once, where they lie in the buffer: only lines shorter than
+  // maxBytes and ended in the buffer, each with its "\n". Returns how many run holds; 0
+  // when the next piece is of another kind (next gives it). run stays valid until the
+  // next call.
+  std::size_t nextLines(std::size_t wanted, std::string_view& run);
 
  private:
   bool refill();

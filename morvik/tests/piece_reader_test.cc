@@ -40,6 +40,29 @@ TEST_F(PieceReaderTest, CutsLinesIntoPieces) {
   for (const Case& c : cases) EXPECT_EQ(pieces(c.bytes, 4), c.pieces) << c.bytes;
 }
 
+// Runs of whole lines and single pieces, mixed, give the pieces that next alone gives.
+TEST_F(PieceReaderTest, RunsOfLinesStopBeforeAnyOtherPiece) {
+  putFile("text.txt", "a\r\nbb\r\nabcdefg\r\n\r\nc\r\nd\r\ne");
+  platform::TextIn in("text.txt");
+  PieceReader reader(in, 4);
+  std::string_view run;
+  std::string piece;
+  EXPECT_EQ(reader.nextLines(5, run), 0u);  // nothing read yet
+  ASSERT_TRUE(reader.next(piece));
+  EXPECT_EQ(piece, "a");
+  EXPECT_EQ(reader.nextLines(5, run), 1u);  // the long line is not a run's
+  EXPECT_EQ(run, "bb\n");
+  ASSERT_TRUE(reader.next(piece));
+  EXPECT_EQ(piece, "abcd");
+  EXPECT_EQ(reader.nextLines(2, run), 2u);  // the rest of the long line, then an empty one
+  EXPECT_EQ(run, "efg\n\n");
+  EXPECT_EQ(reader.nextLines(9, run), 2u);  // the last line has no line end
+  EXPECT_EQ(run, "c\nd\n");
+  ASSERT_TRUE(reader.next(piece));
+  EXPECT_EQ(piece, "e");
+  EXPECT_FALSE(reader.next(piece));
+}
+
 TEST_F(PieceReaderTest, LongLineAcrossBuffers) {
   std::string line(200000, 'z');
   std::vector<std::string> made = pieces(line + "\r\nend\r\n", 4223);
