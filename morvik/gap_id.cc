@@ -53,7 +53,8 @@ void GapID::scanPiece(std::string_view piece, std::size_t capacity) {
 }
 
 bool GapID::readRandomNumberText() {
-  std::string bytes;
+  // Read into a buffer kept between IDs, so that no read allocates anew.
+  std::string& bytes = readBytes_;
   if (!platform::readBinaryFile(fileName, bytes)) {
     setError(openError);
     return false;

@@ -48,7 +48,8 @@ class GapID {
   void setError(const std::string& message);
   void scanPiece(std::string_view piece, std::size_t capacity);
 
-  // The bytes that numbers and count were last parsed from.
+  // The bytes that numbers and count were last parsed from, and those of the last read.
   bool parsed_ = false;
   std::string parsedBytes_;
+  std::string readBytes_;
 };
