@@ -1,6 +1,7 @@
 #!/bin/bash
 # morvik on a 100 MB source text, side by side with cat of the same file: wall time and
-# peak memory of each. Usage: morvik_benchmark.sh <path of morvik> [megabytes]
+# peak memory of each (medians of RUNS runs, default 3), and morvik's time as a multiple of
+# cat's. Usage: morvik_benchmark.sh <path of morvik> [megabytes]
 set -euo pipefail
 morvik=$(realpath "$1")
 megabytes=${2:-100}
@@ -18,18 +19,27 @@ awk 'BEGIN { srand(1); for (l = 0; l < 530; l++) { s = "";
        for (k = 0; k < 20; k++) s = s sprintf("%02d ", 1 + int(rand() * 37));
        printf "%s\r\n", s } }' >fenly.txt
 
-measure() {
-  local label=$1
-  shift
-  /usr/bin/time -f "%e %M" -o timing "$@" >/dev/null
-  rm -f who[0-9]*.txt
-  read -r seconds kilobytes <timing
-  printf '%-28s wall %6.2f s   peak memory %8d KB\n' "$label" "$seconds" "$kilobytes"
+runs=${RUNS:-3}
+
+# Runs its arguments runs times (their outputs removed before each run); prints the
+# median wall time and its peak memory.
+median() {
+  for _ in $(seq "$runs"); do
+    rm -f who[0-9]*.txt copy.txt
+    local start=$EPOCHREALTIME
+    /usr/bin/time -f "%M" -o timing "$@" >/dev/null
+    local end=$EPOCHREALTIME
+    echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }') $(cat timing)"
+  done | sort -n | awk '{ t[NR] = $1; m[NR] = $2 } END { i = int((NR + 1) / 2); print t[i], m[i] }'
+  rm -f who[0-9]*.txt copy.txt
 }
 
-echo "source text: $(stat -c %s who.txt) bytes"
-measure "cat who.txt >copy.txt" sh -c 'cat who.txt >copy.txt'
-rm -f copy.txt
-measure "morvik -r- (N = 30)" "$morvik" -r-
-measure "morvik -r- -w1" "$morvik" -r- -w1
-measure "morvik -r- -m -w2" "$morvik" -r- -m -w2
+echo "source text: $(stat -c %s who.txt) bytes, medians of $runs runs"
+read -r catSeconds catMemory < <(median sh -c 'cat who.txt >copy.txt')
+printf '%-28s wall %6.3f s   peak memory %8d KB\n' "cat who.txt >copy.txt" "$catSeconds" "$catMemory"
+for options in "-r-" "-r- -w1" "-r- -m -w2"; do
+  # shellcheck disable=SC2086  # the options are words
+  read -r seconds memory < <(median "$morvik" $options)
+  printf '%-28s wall %6.3f s   peak memory %8d KB   %5.1fx cat\n' "morvik $options" "$seconds" \
+    "$memory" "$(awk -v a="$seconds" -v b="$catSeconds" 'BEGIN { print a / b }')"
+done
