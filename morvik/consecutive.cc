@@ -1,6 +1,5 @@
 #include "morvik/consecutive.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "morvik/header_parts.h"
@@ -11,8 +10,16 @@ namespace {
 // Every seventh header asks for a new ID.
 constexpr int kHeadersPerId = 7;
 
+// The number strtol reads from the two bytes at at (fewer at the end of time).
 int fieldAt(const std::string& time, std::size_t at) {
-  return static_cast<int>(std::strtol(time.substr(at, 2).c_str(), nullptr, 10));
+  char field[3] = {};
+  time.copy(field, 2, at);
+  return static_cast<int>(std::strtol(field, nullptr, 10));
+}
+
+void putTwoDigits(int value, char* at) {
+  at[0] = static_cast<char>('0' + value / 10);
+  at[1] = static_cast<char>('0' + value % 10);
 }
 
 }  // namespace
@@ -47,8 +54,9 @@ std::string Consecutive::nextDateLine() {
   if (!parsed) return currentLine;
   time = nextTime(time, calendar);
   long number = std::strtol(postDigits.c_str(), nullptr, 10) + 1;
-  std::string header = std::to_string(number) + " " + fullWidthColon + name + " " +
-                       fullWidthColon + date + weekday + " " + time + idPart;
+  std::string header = std::to_string(number);
+  header.append(" ").append(fullWidthColon).append(name).append(" ").append(fullWidthColon);
+  header.append(date).append(weekday).append(" ").append(time).append(idPart);
   currentLine = header;
   postDigits = header.substr(0, header.find(' '));
   if (++headerCount % kHeadersPerId == 0) {
@@ -65,12 +73,14 @@ std::string nextTime(const std::string& previous, LocalCalendar& calendar) {
   } else if (time.size() < 8) {
     time += ":00";
   }
-  std::tm local = platform::localTime(platform::now());
+  std::tm local = calendar.localNow();
   local.tm_hour = fieldAt(time, 0);
   local.tm_min = fieldAt(time, 3);
   local.tm_sec = fieldAt(time, 6);
   std::tm later = platform::localTime(calendar.toTime(local) + 25);
-  char text[9];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", later.tm_hour, later.tm_min, later.tm_sec);
+  std::string text = "00:00:00";
+  putTwoDigits(later.tm_hour, &text[0]);
+  putTwoDigits(later.tm_min, &text[3]);
+  putTwoDigits(later.tm_sec, &text[6]);
   return text;
 }

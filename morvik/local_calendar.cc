@@ -44,3 +44,13 @@ std::time_t LocalCalendar::toTime(std::tm& tm) {
   known_ = true;
   return t;
 }
+
+std::tm LocalCalendar::localNow() {
+  const std::time_t now = platform::now();
+  if (!nowKnown_ || now != now_) {
+    localNow_ = platform::localTime(now);
+    now_ = now;
+    nowKnown_ = true;
+  }
+  return localNow_;
+}

@@ -12,10 +12,15 @@ class LocalCalendar {
  public:
   // Normalises tm (out-of-range fields carry over) and returns its calendar time.
   std::time_t toTime(std::tm& tm);
+  // The local time of platform::now(), converted once per second of the clock.
+  std::tm localNow();
 
  private:
   bool known_ = false;
   long long offset_ = 0;  // local wall-clock seconds minus calendar time
+  bool nowKnown_ = false;
+  std::time_t now_ = 0;
+  std::tm localNow_{};
 };
 
 // Seconds since 1970-01-01 00:00 of tm's wall clock read as UTC; months, days, hours,
