@@ -257,6 +257,18 @@ void TextOut::appendInParts(const char* data, std::size_t count) {
 
 TextOut& TextOut::operator<<(std::string_view text) {
   if (!isOpen() || failed_) return *this;
+  // Short texts (labels, numbers, separators) are copied byte by byte: cheaper than the
+  // calls of the bulk path below.
+  constexpr std::size_t kShort = 16;
+  if (text.size() <= kShort && kBufferSize - used_ >= 2 * kShort && !eager_) {
+    char* out = buffer_.get() + used_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    used_ = static_cast<std::size_t>(out - buffer_.get());
+    return *this;
+  }
   const char* at = text.data();
   const char* end = at + text.size();
   while (at < end) {
