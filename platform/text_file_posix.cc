@@ -191,7 +191,7 @@ void TextOut::discard() { endOutput(false); }
 
 void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
-  if (keep) flush();
+  if (keep) writeAllBuffered();
   if (owned_ && ::close(fd_) != 0) failed_ = true;
   if (mode_ == Mode::kReplace) {
     bool kept = finishReplacement(temporary_, path_, keep && !failed_);
@@ -230,14 +230,14 @@ bool TextOut::writeOut(const char* data, std::size_t count) {
   return !failed_;
 }
 
-// Makes room in a full buffer: writes it up to its last line end and keeps the rest; a
-// buffer holding no line end (one very long line) is written whole.
-bool TextOut::writeWholeLines() {
+// Writes the buffer up to its last line end and keeps the rest. A buffer holding no line
+// end is written whole when full (one very long line), else kept.
+bool TextOut::writeWholeLines(bool full) {
   const void* found = memrchr(buffer_.get(), '\n', used_);
-  std::size_t whole = found == nullptr
-                          ? used_
-                          : static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                     buffer_.get()) + 1;
+  std::size_t whole = full ? used_ : 0;
+  if (found != nullptr) {
+    whole = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get()) + 1;
+  }
   bool ok = writeOut(buffer_.get(), whole);
   std::memmove(buffer_.get(), buffer_.get() + whole, used_ - whole);
   used_ -= whole;
@@ -246,7 +246,7 @@ bool TextOut::writeWholeLines() {
 
 void TextOut::appendInParts(const char* data, std::size_t count) {
   while (count > 0 && !failed_) {
-    if (used_ == kBufferSize) writeWholeLines();
+    if (used_ == kBufferSize) writeWholeLines(true);
     std::size_t take = std::min(count, kBufferSize - used_);
     std::memcpy(buffer_.get() + used_, data, take);
     used_ += take;
@@ -291,6 +291,13 @@ TextOut& TextOut::operator<<(unsigned value) { return *this << std::to_string(va
 
 bool TextOut::flush() {
   if (!isOpen()) return !failed_;
+  // An appended file is shared with other runs: a flush there writes whole lines only,
+  // and the rest of a line waits for its end or for close().
+  if (mode_ == Mode::kAppend) return writeWholeLines(false);
+  return writeAllBuffered();
+}
+
+bool TextOut::writeAllBuffered() {
   if (used_ > 0) writeOut(buffer_.get(), used_);
   used_ = 0;
   return !failed_;
