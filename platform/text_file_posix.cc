@@ -143,7 +143,6 @@ bool TextOut::open(const std::string& path, bool append) {
 
 bool TextOut::open(const std::string& path, Mode mode) {
   close();
-  failed_ = false;
   mode_ = mode;
   path_ = path;
   switch (mode) {
