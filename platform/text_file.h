@@ -71,8 +71,8 @@ class TextOut {
   TextOut& operator<<(int value);
   TextOut& operator<<(long value);
   TextOut& operator<<(unsigned value);
-  // Writes every buffered byte now; false when the output has failed. Called at a line end
-  // it keeps the whole-line rule.
+  // Writes every buffered byte now (in kAppend mode every whole line: the end of a line
+  // waits for its line end or close); false when the output has failed.
   bool flush();
 
  private:
@@ -86,7 +86,8 @@ class TextOut {
     appendInParts(data, count);
   }
   void appendInParts(const char* data, std::size_t count);
-  bool writeWholeLines();
+  bool writeWholeLines(bool full);
+  bool writeAllBuffered();
   bool writeOut(const char* data, std::size_t count);
   void endOutput(bool keep);
 

@@ -143,7 +143,6 @@ bool TextOut::open(const std::string& path, bool append) {
 
 bool TextOut::open(const std::string& path, Mode mode) {
   close();
-  failed_ = false;
   mode_ = mode;
   path_ = path;
   switch (mode) {
@@ -191,7 +190,7 @@ void TextOut::discard() { endOutput(false); }
 
 void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
-  if (keep) flush();
+  if (keep) writeAllBuffered();
   if (owned_ && ::close(fd_) != 0) failed_ = true;
   if (mode_ == Mode::kReplace) {
     bool kept = finishReplacement(temporary_, path_, keep && !failed_);
@@ -230,14 +229,14 @@ bool TextOut::writeOut(const char* data, std::size_t count) {
   return !failed_;
 }
 
-// Makes room in a full buffer: writes it up to its last line end and keeps the rest; a
-// buffer holding no line end (one very long line) is written whole.
-bool TextOut::writeWholeLines() {
+// Writes the buffer up to its last line end and keeps the rest. A buffer holding no line
+// end is written whole when full (one very long line), else kept.
+bool TextOut::writeWholeLines(bool full) {
   const void* found = memrchr(buffer_.get(), '\n', used_);
-  std::size_t whole = found == nullptr
-                          ? used_
-                          : static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                     buffer_.get()) + 1;
+  std::size_t whole = full ? used_ : 0;
+  if (found != nullptr) {
+    whole = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get()) + 1;
+  }
   bool ok = writeOut(buffer_.get(), whole);
   std::memmove(buffer_.get(), buffer_.get() + whole, used_ - whole);
   used_ -= whole;
@@ -246,7 +245,7 @@ bool TextOut::writeWholeLines() {
 
 void TextOut::appendInParts(const char* data, std::size_t count) {
   while (count > 0 && !failed_) {
-    if (used_ == kBufferSize) writeWholeLines();
+    if (used_ == kBufferSize) writeWholeLines(true);
     std::size_t take = std::min(count, kBufferSize - used_);
     std::memcpy(buffer_.get() + used_, data, take);
     used_ += take;
@@ -257,6 +256,18 @@ void TextOut::appendInParts(const char* data, std::size_t count) {
 
 TextOut& TextOut::operator<<(std::string_view text) {
   if (!isOpen() || failed_) return *this;
+  // Short texts (labels, numbers, separators) are copied byte by byte: cheaper than the
+  // calls of the bulk path below.
+  constexpr std::size_t kShort = 16;
+  if (text.size() <= kShort && kBufferSize - used_ >= 2 * kShort && !eager_) {
+    char* out = buffer_.get() + used_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    used_ = static_cast<std::size_t>(out - buffer_.get());
+    return *this;
+  }
   const char* at = text.data();
   const char* end = at + text.size();
   while (at < end) {
@@ -279,6 +290,13 @@ TextOut& TextOut::operator<<(unsigned value) { return *this << std::to_string(va
 
 bool TextOut::flush() {
   if (!isOpen()) return !failed_;
+  // An appended file is shared with other runs: a flush there writes whole lines only,
+  // and the rest of a line waits for its end or for close().
+  if (mode_ == Mode::kAppend) return writeWholeLines(false);
+  return writeAllBuffered();
+}
+
+bool TextOut::writeAllBuffered() {
   if (used_ > 0) writeOut(buffer_.get(), used_);
   used_ = 0;
   return !failed_;

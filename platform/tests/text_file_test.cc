@@ -310,6 +310,18 @@ TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
   EXPECT_EQ(lines, kWriters * kLines);
 }
 
+// A flush of a shared log writes its whole lines; the rest of a line waits.
+TEST(TextOut, AFlushOfAnAppendedFileWritesWholeLines) {
+  ScratchDir dir;
+  platform::TextOut log("TV.LOG", true);
+  log << "one\ntw";
+  EXPECT_TRUE(log.flush());
+  EXPECT_EQ(fileBytes("TV.LOG"), "one\r\n");
+  log << "o\n";
+  EXPECT_TRUE(log.close());
+  EXPECT_EQ(fileBytes("TV.LOG"), "one\r\ntwo\r\n");
+}
+
 // A program started with standard output closed: the file it opens does not take
 // descriptor 1, so what it prints cannot land in the file.
 TEST(TextOut, AFileNeverTakesAStandardDescriptor) {
