@@ -1,6 +1,7 @@
 # make demo: build, then run a pick on a sample weights file in build/demo/.
 # make test: build the normal and the sanitizer builds, run every test of both, then fuzz
-#            the picture readers and morvik's template reader briefly (FUZZ_SECONDS each, with clang's libFuzzer).
+#            the picture readers and morvik's template reader briefly (FUZZ_SECONDS each,
+#            with clang's libFuzzer).
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20

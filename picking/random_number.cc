@@ -11,8 +11,6 @@ MANAGE_MEMO manageMemo;
 
 namespace {
 
-constexpr std::uint32_t kClockMask = 0xF423F;
-
 // 20 items of two characters a line, each followed by the separator.
 std::unique_ptr<Feedable> makeWriter(bool toFile, const std::string& path, int lineLimit,
                                      const std::string& separator) {
@@ -100,7 +98,9 @@ void RandomNumber::reseed() {
 }
 
 int RandomNumber::write(std::string& path) {
-  if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxRandomNumberKilobytes) return 0;
+  if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxRandomNumberKilobytes) {
+    return 0;
+  }
   NAMES names = splitPath(path);
   std::string directory = names.head + names.middle;
   separator = separators[csv ? 0 : 1];

@@ -2,7 +2,8 @@
 // random-number file: lines of 20 two-digit numbers, each followed by the separator (" " in
 // "fenly.txt", "," in "fenly.csv"), within a byte budget of sizeKB kilobytes. For the same
 // seed, outputs dropped, range, form and size the file equals the one fenly writes.
-// Callers keep 0 <= low <= high <= 99 and 0 <= sizeKB <= kMaxRandomNumberKilobytes; write refuses others.
+// Callers keep 0 <= low <= high <= 99 and 0 <= sizeKB <= kMaxRandomNumberKilobytes
+// (common/random_number_text.h); write refuses others.
 #pragma once
 
 #include <array>
