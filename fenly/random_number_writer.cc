@@ -12,6 +12,11 @@
 
 namespace {
 
+// Pending items and line ends ("\n") are handed to the output in whole lines once a line
+// end leaves fewer than this many bytes free of the buffer: more than one line of 20 items
+// and the padding of a last CSV line.
+constexpr std::size_t kPendingRoom = 128;
+
 // One value option ("-f", "-k", "-s"): set from the token's number when the token is the
 // option followed by digits; any other token that holds the option's text resets it.
 bool valueOption(const char* argument, const char* option, int& value, int defaultValue) {

@@ -27,11 +27,6 @@ struct WriterOptions {
 // The exit code of a run whose output could not be written whole.
 inline constexpr int kWriteFailed = 2;
 
-// Pending items and line ends ("\n") are handed to the output in whole lines once a line
-// end leaves fewer than this many bytes free of its 64 KB: more than one line of 20 items
-// and the padding of a last CSV line.
-inline constexpr std::size_t kPendingRoom = 128;
-
 // Applies the arguments in order (argv[0] included, as it changes nothing); returns 1
 // after "-V" or "-VC", which write the usage text, else writeNumbers' result.
 int runFenly(int argc, const char* const* argv);

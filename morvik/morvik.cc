@@ -86,15 +86,14 @@ void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
           reader.nextLines(static_cast<std::size_t>(options.linesPerPost - 1 - inBlock), run));
       headed << run;
     }
-    if (!reader.next(line)) return;
+    // Nothing more reaches a text whose writing failed: the rest is not read.
+    if (headed.failed() || !reader.next(line)) return;
     headed << line << "\n";
     ++inBlock;
     if (inBlock < options.linesPerPost) continue;
     if (options.matrix && !matrixComplete(line)) continue;
     headed << "\n" << lineType.nextDateLine() << "\n";
     inBlock = 0;
-    // Nothing more reaches a text whose writing failed: the rest is not read.
-    if (headed.failed()) return;
   }
 }
 
