@@ -247,4 +247,175 @@ TEST_F(EditorTest, ClicksAndJumpsStayOnTheGrid) {
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "39,39");
 }
 
+
+struct LineCase {
+  int left, top, right, bottom;  // focus area
+  int anchorCol, anchorRow, col, row;
+  std::vector<std::string> cells;  // "row,col"
+  int wantCol, wantRow;
+  bool recorded;
+};
+
+TEST_F(EditorTest, LineToRasterisesFromTheAnchor) {
+  const LineCase cases[] = {
+      {0, 0, 40, 40, 0, 0, 4, 2, {"0,0", "0,1", "1,2", "1,3"}, 4, 2, true},
+      {0, 0, 40, 40, 0, 0, 1, 3, {"0,0", "1,0", "2,0"}, 1, 3, true},
+      {0, 0, 40, 40, 0, 3, 3, 0, {"0,2", "1,1", "2,0"}, 3, 0, true},
+      {0, 0, 40, 40, 5, 5, 5, 5, {"5,5"}, 6, 6, true},
+      {0, 0, 40, 40, 5, 5, 9, 5, {"5,5", "5,6", "5,7", "5,8"}, 9, 6, true},  // row nudged down
+      {0, 0, 40, 40, 5, 39, 9, 39, {"38,5", "38,6", "38,7", "38,8"}, 9, 38, true},  // up
+      {0, 0, 40, 40, 39, 5, 39, 9, {"5,38", "6,38", "7,38", "8,38"}, 38, 9, true},  // left
+      {0, 0, 40, 40, 0, 0, 40 - 1, 13, {}, 39, 13, true},
+      {5, 0, 6, 40, 5, 5, 5, 5, {}, 5, 5, false},  // one column wide: no room to nudge
+      {0, 5, 40, 6, 5, 5, 5, 5, {}, 6, 5, false},  // the row nudge fails after the column's
+  };
+  for (const LineCase& c : cases) {
+    make();
+    placeCursor(c.anchorCol, c.anchorRow);
+    editor().setFocusBounds("focus", c.left, c.top, c.right, c.bottom);
+    editor().lineStart();
+    placeCursor(c.col, c.row);
+    int before = records();
+    editor().lineTo();
+    std::string where = RecordingView::cell(c.anchorCol, c.anchorRow) + " to " +
+                        RecordingView::cell(c.col, c.row);
+    if (c.cells.empty() && c.recorded) {
+      EXPECT_EQ(setCells().size(), 39u) << where;  // one cell a column, the last column not
+    } else {
+      EXPECT_EQ(setCells(), c.cells) << where;
+    }
+    EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow),
+              RecordingView::cell(c.wantCol, c.wantRow))
+        << where;
+    EXPECT_EQ(records(), before + (c.recorded ? 1 : 0)) << where;
+    EXPECT_EQ(state().regionStepped, c.recorded) << where;
+  }
+}
+
+TEST_F(EditorTest, LineRightAndUnderReachTheFocusEdges) {
+  placeCursor(3, 4);
+  editor().setFocusBounds("focus", 0, 0, 6, 7);
+  editor().lineStart();
+  editor().lineRight();
+  EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "5,4");
+  EXPECT_EQ(setCells(), (std::vector<std::string>{"4,3", "4,4", "4,5"}));
+  editor().lineUnder();
+  EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "3,6");
+  EXPECT_EQ(setCells(), (std::vector<std::string>{"4,3", "4,4", "4,5", "5,3", "6,3"}));
+  editor().endLineRegion();
+  EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "3,4");
+  EXPECT_EQ(state().mode, 0);
+  EXPECT_FALSE(state().regionOpen);
+}
+
+struct RegionCase {
+  const char* name;
+  int startCol, startRow;
+  std::vector<Command> commands;
+  std::vector<std::string> cells;
+  int wantCol, wantRow;
+};
+
+TEST_F(EditorTest, ClearAndFillTakeTheRectangleFromTheAnchor) {
+  using P = PictureEditor;
+  const RegionCase cases[] = {
+      {"fill end", 2, 2,
+       {&P::fillStart, &P::goRight, &P::goRight, &P::goRight, &P::goDown, &P::goDown,
+        &P::endFillRegion},
+       {"2,2", "2,3", "2,4", "3,2", "3,3", "3,4"}, 5, 4},
+      {"fill -> on the anchor's row", 2, 2, {&P::fillStart, &P::fillRight}, {}, 3, 2},
+      {"then bottom", 2, 2, {&P::fillStart, &P::fillRight, &P::fillBottom}, {"2,2"}, 3, 2},
+      {"then side", 2, 2, {&P::fillStart, &P::fillRight, &P::fillSide}, {}, 3, 2},
+      {"side and bottom", 2, 2, {&P::fillStart, &P::fillDown, &P::fillSide}, {"2,2"}, 2, 3},
+      {"cursor above the anchor", 5, 5,
+       {&P::fillStart, &P::goUp, &P::goLeft, &P::endFillRegion}, {}, 4, 4},
+      {"clamped at the edge", 38, 38,
+       {&P::fillStart, &P::fillRight, &P::fillRight, &P::fillDown, &P::fillDown, &P::fillSide,
+        &P::fillBottom},
+       {"38,38", "38,39", "39,38"}, 39, 39},
+  };
+  for (const RegionCase& c : cases) {
+    make();
+    placeCursor(c.startCol, c.startRow);
+    for (Command command : c.commands) (editor().*command)();
+    EXPECT_EQ(setCells(), c.cells) << c.name;
+    EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow),
+              RecordingView::cell(c.wantCol, c.wantRow))
+        << c.name;
+  }
+}
+
+TEST_F(EditorTest, ClearStepsClearAndTheRectangleIgnoresTheFocusArea) {
+  picture.cells.fill(1);
+  placeCursor(1, 1);
+  editor().startClearRegion();
+  editor().clearRight();
+  editor().clearDown();  // cursor 2,2: clears row 1, column 1
+  EXPECT_EQ(picture.at(1, 1), 0);
+  EXPECT_EQ(picture.at(1, 2), 1);
+  editor().clearBottom();  // rows 1 and 2, column 1
+  EXPECT_EQ(picture.at(2, 1), 0);
+  EXPECT_EQ(picture.at(2, 2), 1);
+  editor().endClearRegion();
+  EXPECT_EQ(std::count(picture.cells.begin(), picture.cells.end(), 0), 2);
+  EXPECT_EQ(state().mode, 0);
+
+  make();
+  editor().setFocusBounds("focus", 0, 0, 10, 10);
+  placeCursor(30, 30);
+  editor().fillStart();
+  placeCursor(32, 31);
+  editor().fillSide();
+  EXPECT_EQ(setCells(), (std::vector<std::string>{"30,30", "30,31", "30,32"}));
+}
+
+TEST_F(EditorTest, RepaintsInTheOrderOfTheCommand) {
+  make(3, 2);
+  placeCursor(1, 1);
+  view_.calls.clear();
+  editor().fillStart();
+  EXPECT_EQ(view_.calls,
+            (std::vector<std::string>{"cell 1,0", "cell 2,0", "cell 0,1", "cell 1,1", "cell 2,1",
+                                      "current 1,1", "status 1,1", "text 0,0 erase", "cell 0,0",
+                                      "text 1,1 mark", "cell 1,1", "status 1,1"}));
+  view_.calls.clear();
+  editor().fillDown();
+  EXPECT_EQ(view_.calls,
+            (std::vector<std::string>{"text 1,1 mark", "cell 1,1", "grid", "current 1,1",
+                                      "current 1,1", "status 1,1"}));
+  view_.calls.clear();
+  editor().endFillRegion();
+  EXPECT_EQ(view_.calls,
+            (std::vector<std::string>{"text 1,1 erase", "cell 1,1", "grid", "current 1,1",
+                                      "current 1,1", "status 1,1"}));
+}
+
+TEST_F(EditorTest, CellsPaintByRegionAnchorAndCursor) {
+  picture.at(0, 5) = 1;
+  picture.at(3, 3) = 1;
+  placeCursor(3, 3);
+  EXPECT_EQ(editor().cellFill(5, 0), CellFill::kNavy);
+  EXPECT_EQ(editor().cellFill(6, 0), CellFill::kNone);
+  EXPECT_EQ(editor().cellFill(3, 3), CellFill::kRed);
+  EXPECT_EQ(editor().cellFill(40, 0), CellFill::kNone);
+  editor().fillStart();
+  EXPECT_EQ(editor().cellFill(5, 0), CellFill::kGray);
+  editor().goRight();  // the anchor shows its mark on white though it is set
+  EXPECT_EQ(editor().cellFill(3, 3), CellFill::kNone);
+  EXPECT_EQ(editor().cellFill(4, 3), CellFill::kRed);
+  editor().goEnd();
+  EXPECT_EQ(editor().cellFill(0, 0), CellFill::kWindow);
+}
+
+TEST_F(EditorTest, GridKeysHideTheCursorUntilTheTimer) {
+  placeCursor(4, 4);
+  view_.calls.clear();
+  editor().timerTick();
+  EXPECT_TRUE(view_.calls.empty());
+  editor().keyPressedOnGrid();
+  editor().timerTick();
+  EXPECT_EQ(view_.calls, (std::vector<std::string>{"current 4,4", "status 4,4"}));
+  EXPECT_FALSE(state().gridKeyPressed);
+}
+
 }  // namespace
