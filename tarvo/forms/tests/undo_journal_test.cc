@@ -343,4 +343,28 @@ TEST_F(UndoTest, ARecordFromOutsideTheGridLeavesTheCursorOnIt) {
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "0,0");
 }
 
+
+TEST_F(UndoTest, LineRightKeepsTheStagedAnchorAndUndoReloadsIt) {
+  auto anchorOf = [&](int index) {
+    std::string bytes = recordFile();
+    return RecordingView::cell(bytes.at(index * 384 + 7), bytes.at(index * 384 + 8));
+  };
+  placeCursor(3, 2);
+  editor().lineStart();  // stages the anchor before it moves: 0,0
+  editor().lineRight();  // keeps the value staged last
+  editor().diagonal();  // moves inside the stepped region
+  editor().lineTo();    // stages the anchor: 3,2
+  editor().lineUnder();
+  EXPECT_EQ(anchorOf(1), "0,0");
+  EXPECT_EQ(anchorOf(2), "0,0");
+  EXPECT_EQ(anchorOf(3), "0,0");
+  EXPECT_EQ(anchorOf(4), "3,2");
+  EXPECT_EQ(anchorOf(5), "3,2");
+  editor().undo();  // Line Under
+  editor().undo();  // Line To
+  editor().undo();  // Diagonal: its record's anchor 0,0 is staged again
+  editor().goRight();
+  EXPECT_EQ(anchorOf(0), "0,0");
+}
+
 }  // namespace
