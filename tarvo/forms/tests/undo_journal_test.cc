@@ -113,8 +113,11 @@ TEST_F(UndoTest, GoRightThenUndoReturnsTheCursor) {
 
   // The next command starts two new files; the record read last lends its link.
   std::string oldRecords = editor().journal().name(UndoJournal::kRecordFile);
+  std::string serial = fileBytes("serial.txt");
   editor().goDown();
   EXPECT_NE(editor().journal().name(UndoJournal::kRecordFile), oldRecords);
+  EXPECT_EQ(fileBytes("serial.txt"), std::to_string(std::stoi(serial) + 2) + "\r\n");
+  EXPECT_TRUE(std::filesystem::exists(editor().journal().name(UndoJournal::kSnapshotFile)));
   EXPECT_TRUE(sameBytes(recordFile(), record({5, 0, 1, 6, 0, 0, 0, 0, 0, 0, 0}, "")));
   EXPECT_TRUE(std::filesystem::exists(oldRecords));
   editor().undo();
