@@ -370,4 +370,21 @@ TEST_F(UndoTest, LineRightKeepsTheStagedAnchorAndUndoReloadsIt) {
   EXPECT_EQ(anchorOf(0), "0,0");
 }
 
+
+TEST_F(UndoTest, AnUndoTakesBackOneCommandWhenItsRegionEndWritesNothing) {
+  editor().fillStart();
+  editor().fillSide();
+  editor().endFillRegion();
+  std::string bytes = recordFile();
+  bytes[2 * 384 + 3] = 0;  // the End's previous mode: 0, a region with no End
+  putFile(editor().journal().name(UndoJournal::kRecordFile), bytes);
+  editor().undo();
+  ASSERT_TRUE(state().regionOpen);
+  ASSERT_EQ(state().mode, 0);
+  editor().goRight();
+  editor().goRight();
+  EXPECT_TRUE(editor().undo());
+  EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "1,0");
+}
+
 }  // namespace
