@@ -5,7 +5,8 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
-FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing fuzz_morvik_template
+FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing fuzz_undo_decoder \
+               fuzz_morvik_template
 
 .PHONY: demo test deps build build-asan fuzz clean
 
