@@ -58,6 +58,9 @@ class EditorForm : public TForm {
     auto* xbm = new TMenuItem(file);
     xbm->setCaption("&XBM");
     xbm->OnClick = [this](TObject*) { log.push_back("XBM"); };
+    auto* broken = new TMenuItem(file);
+    broken->setCaption("&Broken");
+    broken->OnClick = [](TObject*) { throw std::runtime_error("menu pick failed"); };
     auto* draw = new TMenuItem(menu->Items());
     draw->setCaption("&Draw");
     const std::pair<const char*, TShortCut> items[] = {
@@ -222,22 +225,31 @@ TEST_F(EventsTest, HandlersExceptionsGoToTheApplicationAndTheFormStaysUsable) {
   form.grid->Invalidate();
   form.status->SetFocus();
   focus(form);
-  xdotool("key ctrl+e k");
-  xdotool("mousemove --window " + std::to_string(xid(form)) + " 15 35 click 1");
   auto has = [&](const std::string& message) {
     return std::find(caught.messages.begin(), caught.messages.end(), message) !=
            caught.messages.end();
   };
+  xdotool("key ctrl+e k alt+f sleep 0.2 key b");
+  EXPECT_TRUE(pumpUntil([&] { return has("menu pick failed"); }, 3));
+  xdotool("mousemove --window " + std::to_string(xid(form)) + " 15 35 click 1");
+  TForm other(nullptr);
+  auto* button = new TButton(&other);
+  button->OnClick = [](TObject*) { throw std::runtime_error("button failed"); };
+  other.Show();
+  pumpFor(0.3);
+  xdotool("mousemove --window " + std::to_string(xid(other)) + " 20 10 click 1");
   EXPECT_TRUE(pumpUntil([&] {
-    return has("menu command failed") && has("key failed") && has("click failed") &&
-           has("painting failed") && ticks >= 4;
-  }));
+    return has("menu command failed") && has("menu pick failed") && has("key failed") &&
+           has("click failed") && has("button failed") && has("painting failed") && ticks >= 4;
+  })) << testing::PrintToString(caught.messages) << " ticks " << ticks;
   EXPECT_TRUE(has("tick failed"));  // and the timer went on ticking after it
   Shot shot = screenshot(form, "exception_painting");
   ASSERT_GT(shot.width, 0);
   EXPECT_EQ(shot.at(1 + 5 * kPitch + 4, 19 + 1 + 5 * kPitch + 4), 0x000080u);  // cell 5, 5
   EXPECT_EQ(shot.at(1 + 3 * kPitch + 4, 19 + 1 + 3 * kPitch + 4), 0x000080u);
+  other.Hide();
   // The form still takes keys and clicks.
+  focus(form);
   form.log.clear();
   xdotool("key F1");
   EXPECT_TRUE(pumpUntil([&] { return form.log.size() == 1; }, 2));
