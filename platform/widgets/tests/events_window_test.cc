@@ -18,6 +18,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/menu.h"
 #include "platform/widgets/string_grid.h"
+#include "platform/widgets/tests/caught_exceptions.h"
 #include "platform/widgets/tests/window_support.h"
 #include "platform/widgets/timer.h"
 
@@ -79,22 +80,11 @@ class EditorForm : public TForm {
     }
     setMenu(menu);
   }
+  std::vector<TControl*> focusables() const { return {grid, status}; }
   TStringGrid* grid;
   TEdit* status;
   std::vector<std::string> log;
   std::vector<int> painted;
-};
-
-// Collects what reaches Application()->OnException while it lives.
-class Exceptions {
- public:
-  Exceptions() {
-    Application()->OnException = [this](TObject*, const std::exception& error) {
-      messages.push_back(error.what());
-    };
-  }
-  ~Exceptions() { Application()->OnException = nullptr; }
-  std::vector<std::string> messages;
 };
 
 class EventsTest : public WindowTest {
@@ -114,7 +104,7 @@ TEST_F(EventsTest, ShortcutsReachTheMenuWhateverControlHasTheFocus) {
   // Ctrl+H, I, J and M are Backspace, Tab, line feed and Enter to a text widget; Insert
   // toggles its mode: none of them may reach the control first.
   const std::vector<std::string> expected = {"H", "I", "J", "M", "Insert", "F1", "Q"};
-  for (TControl* target : {static_cast<TControl*>(form.grid), static_cast<TControl*>(form.status)}) {
+  for (TControl* target : form.focusables()) {
     form.log.clear();
     target->SetFocus();
     focus(form);
@@ -127,7 +117,7 @@ TEST_F(EventsTest, ShortcutsReachTheMenuWhateverControlHasTheFocus) {
 }
 
 TEST_F(EventsTest, AltOpensAMenuByItsAcceleratorAndTheLetterChoosesTheItem) {
-  for (TControl* target : {static_cast<TControl*>(form.grid), static_cast<TControl*>(form.status)}) {
+  for (TControl* target : form.focusables()) {
     form.log.clear();
     target->SetFocus();
     focus(form);
@@ -201,7 +191,7 @@ TEST_F(EventsTest, ClientOriginIsWhereTheGridsCellsAreOnTheScreen) {
 }
 
 TEST_F(EventsTest, HandlersExceptionsGoToTheApplicationAndTheFormStaysUsable) {
-  Exceptions caught;
+  CaughtExceptions caught;
   form.grid->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
     throw std::runtime_error("click failed");
   };
