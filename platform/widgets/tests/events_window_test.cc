@@ -64,16 +64,17 @@ class EditorForm : public TForm {
     broken->OnClick = [](TObject*) { throw std::runtime_error("menu pick failed"); };
     auto* draw = new TMenuItem(menu->Items());
     draw->setCaption("&Draw");
-    const std::pair<const char*, TShortCut> items[] = {
-        {"H", ShortCut('H', ssCtrl)},  {"I", ShortCut('I', ssCtrl)},
-        {"J", ShortCut('J', ssCtrl)},  {"M", ShortCut('M', ssCtrl)},
+    std::vector<std::pair<std::string, TShortCut>> items = {
         {"Insert", ShortCut(VK_INSERT, 0)}, {"F1", ShortCut(VK_F1, 0)},
-        {"Q", ShortCut('Q', ssCtrl)},  {"fail", ShortCut('E', ssCtrl)}};
+        {"fail", ShortCut('E', ssCtrl | ssShift)}};
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      items.emplace_back(std::string(1, letter), ShortCut(letter, ssCtrl));
+    }
     for (const auto& [caption, shortCut] : items) {
       auto* item = new TMenuItem(draw);
       item->setCaption(caption);
       item->setShortCut(shortCut);
-      item->OnClick = [this, caption = std::string(caption)](TObject*) {
+      item->OnClick = [this, caption = caption](TObject*) {
         if (caption == "fail") throw std::runtime_error("menu command failed");
         log.push_back(caption);
       };
@@ -101,14 +102,20 @@ class EventsTest : public WindowTest {
 };
 
 TEST_F(EventsTest, ShortcutsReachTheMenuWhateverControlHasTheFocus) {
-  // Ctrl+H, I, J and M are Backspace, Tab, line feed and Enter to a text widget; Insert
-  // toggles its mode: none of them may reach the control first.
-  const std::vector<std::string> expected = {"H", "I", "J", "M", "Insert", "F1", "Q"};
+  // Ctrl+H, I, J and M are Backspace, Tab, line feed and Enter to a text widget, Ctrl+A,
+  // C, V, X select, copy, paste and cut there; Insert toggles its mode: none of them may
+  // reach the control first.
+  std::vector<std::string> expected = {"H", "I", "J", "M", "Insert", "F1"};
+  std::string keys = "key ctrl+h ctrl+i ctrl+j ctrl+m Insert F1";
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    expected.push_back(std::string(1, static_cast<char>(letter - 'a' + 'A')));
+    keys += std::string(" ctrl+") + letter;
+  }
   for (TControl* target : form.focusables()) {
     form.log.clear();
     target->SetFocus();
     focus(form);
-    xdotool("key ctrl+h ctrl+i ctrl+j ctrl+m Insert F1 ctrl+q");
+    xdotool(keys);
     EXPECT_TRUE(pumpUntil([&] { return form.log.size() >= expected.size(); }));
     EXPECT_EQ(form.log, expected);
     EXPECT_TRUE(target->Focused());
@@ -219,7 +226,7 @@ TEST_F(EventsTest, HandlersExceptionsGoToTheApplicationAndTheFormStaysUsable) {
     return std::find(caught.messages.begin(), caught.messages.end(), message) !=
            caught.messages.end();
   };
-  xdotool("key ctrl+e k alt+f sleep 0.2 key b");
+  xdotool("key ctrl+shift+e k alt+f sleep 0.2 key b");
   EXPECT_TRUE(pumpUntil([&] { return has("menu pick failed"); }, 3));
   xdotool("mousemove --window " + std::to_string(xid(form)) + " 15 35 click 1");
   TForm other(nullptr);
