@@ -55,6 +55,16 @@ void TControl::setColor(TColor color) {
   if (widget_ != nullptr) applyColor();
 }
 
+TPoint TControl::ClientOrigin() const {
+  int inset = clientInset();
+  if (form_->windowShown() && widget_ != nullptr) {
+    const Fl_Window* window = widget_->window();
+    return {window->x_root() + widget_->x() + inset, window->y_root() + widget_->y() + inset};
+  }
+  return {form_->Left() + TForm::kFrameSide + left_ + inset,
+          form_->Top() + TForm::kFrameTop + form_->clientTop() + top_ + inset};
+}
+
 bool TControl::Focused() const {
   if (form_->windowShown()) {
     const Fl_Widget* focus = Fl::focus();

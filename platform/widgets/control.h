@@ -39,6 +39,10 @@ class TControl : public TComponent {
   int HelpContext() const { return helpContext_; }
   void setHelpContext(int context) { helpContext_ = context; }
 
+  // The top left of the control's client area on the screen (the Windows ClientOrigin;
+  // inside the frame of a framed control), from the window's real place while it is shown.
+  TPoint ClientOrigin() const;
+
   // The control has the keyboard focus (within its form while no window is shown).
   bool Focused() const;
   void SetFocus();
@@ -58,6 +62,8 @@ class TControl : public TComponent {
   void attach(Fl_Widget* widget);
   virtual void applyFont();
   virtual void applyColor();
+  // Pixels from the control's edge to its client area.
+  virtual int clientInset() const { return 0; }
 
  private:
   TForm* form_;

@@ -92,6 +92,9 @@ class TStringGrid : public TControl {
   int pitchX() const;
   int pitchY() const;
 
+ protected:
+  int clientInset() const override { return kFrame; }
+
  private:
   void resizeCells();
   void markDirty(int col, int row);
