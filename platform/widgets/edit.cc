@@ -15,6 +15,9 @@ class EditBox : public Fl_Input {
 
   int handle(int event) override {
     int used = Fl_Input::handle(event);
+    // An arrow key the edit cannot use (Left at the start, Up, ...) would go on to FLTK's
+    // navigation and move the focus to the next widget; the class library's edit keeps it.
+    if (event == FL_KEYBOARD && !used && isArrow(Fl::event_key())) return 1;
     auto* edit = static_cast<TEdit*>(user_data());
     if (event == FL_FOCUS && Fl::event() != FL_PUSH) {
       if (edit->AutoSelect()) {
@@ -24,6 +27,11 @@ class EditBox : public Fl_Input {
       }
     }
     return used;
+  }
+
+ private:
+  static bool isArrow(int key) {
+    return key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down;
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/detail/access.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
@@ -313,7 +314,7 @@ TEST(Controls, KeepShiftJisTextsAndCopyToTheClipboard) {
 
   auto* rich = new TRichEdit(&form);
   rich->setText("(C) 2026\r\nVersion 1.12");
-  EXPECT_EQ(rich->shownText(), "(C) 2026\nVersion 1.12");
+  EXPECT_EQ(detail::Access::shownText(*rich), "(C) 2026\nVersion 1.12");
   setClipboardText("before");
   rich->CopyToClipboard();  // nothing selected: nothing copied
   EXPECT_EQ(clipboardText(), "before");

@@ -20,6 +20,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/detail/access.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
@@ -45,7 +46,7 @@ void pumpFor(double seconds) {
   pumpUntil([] { return false; }, seconds);
 }
 
-unsigned long xid(TForm& form) { return fl_xid(form.window()); }
+unsigned long xid(TForm& form) { return fl_xid(detail::Access::window(form)); }
 
 int xdotool(const std::string& args) { return std::system(("xdotool " + args).c_str()); }
 
@@ -180,7 +181,7 @@ TEST_F(WindowTest, EscapeWithoutACancelButtonLeavesTheFormAndTheCloseBoxCancels)
   Fl::add_timeout(0.3, [](void*) {
     xdotool("windowfocus --sync " + std::to_string(xid(*target)) + " key Escape");
     Fl::add_timeout(0.5, [](void*) {
-      if (target->Visible()) Fl::handle(FL_CLOSE, target->window());  // the close box
+      if (target->Visible()) Fl::handle(FL_CLOSE, detail::Access::window(*target));  // the close box
     });
   });
   auto start = std::chrono::steady_clock::now();
@@ -243,7 +244,7 @@ TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
     label->setCaption(row.sjis);
     label->setColor(clWhite);
     label->Font()->setColor(clBlack);
-    form.window()->add(new Reference(y, row.utf8, *form.Font()));
+    detail::Access::window(form)->add(new Reference(y, row.utf8, *form.Font()));
     y += 30;
   }
   form.Show();
@@ -332,11 +333,11 @@ TEST_F(WindowTest, FormsAreCentredWithTheirMenuInsideTheWindow) {
   TPoint screen = screenSize();
   EXPECT_EQ(form.Left(), (screen.x - 380) / 2);
   EXPECT_EQ(form.Top(), (screen.y - 438) / 2);
-  EXPECT_EQ(form.window()->x(), form.Left() + 4);
-  EXPECT_EQ(form.window()->y(), form.Top() + 23);
-  EXPECT_EQ(form.window()->w(), 372);
-  EXPECT_EQ(form.window()->h(), 438 - 27);  // menu bar and client area
-  EXPECT_EQ(form.edit->widget()->y(), 19 + 10);
+  EXPECT_EQ(detail::Access::window(form)->x(), form.Left() + 4);
+  EXPECT_EQ(detail::Access::window(form)->y(), form.Top() + 23);
+  EXPECT_EQ(detail::Access::window(form)->w(), 372);
+  EXPECT_EQ(detail::Access::window(form)->h(), 438 - 27);  // menu bar and client area
+  EXPECT_EQ(detail::Access::widget(*form.edit)->y(), 19 + 10);
   TPoint mouse;
   xdotool("mousemove 300 200");
   ASSERT_TRUE(pumpUntil([&] { return getCursorPos(mouse) && mouse.x == 300; }, 2));
