@@ -175,6 +175,11 @@ int decrementFromManageText() {
 
 }  // namespace
 
+TApplication* TForm1::application() const {
+  auto* owner = dynamic_cast<TApplication*>(Owner());
+  return owner != nullptr ? owner : Application();
+}
+
 WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight) {
   switch (cellClass) {
     case 1:
@@ -337,7 +342,7 @@ void TForm1::Timer1Timer(TObject*) {
   if (!tarvoCsvTouched() || OKRightDlg1 == nullptr || currentOptions == nullptr) return;
   if (OKRightDlg1->preparePick(kTarvoCsv, *currentOptions).code == RunResult::UNPICKED) return;
   writeErrorText("tarvoCsvTouched(): pc.code != UNPICKED");
-  Application()->Terminate();
+  application()->Terminate();
 }
 
 bool tarvoCsvTouched() {

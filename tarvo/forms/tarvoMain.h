@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/widgets/application.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/menu.h"
@@ -118,6 +119,8 @@ class TForm1 : public widgets::TForm, private EditorView {
   void Version1Click(widgets::TObject* sender);
 
  private:
+  // The application object that owns the window (the program's one in the program).
+  widgets::TApplication* application() const;
   void buildControls();
   void buildMenu();
   void applySizes(const EditorSettings& settings);
