@@ -146,4 +146,34 @@ bool writeBinaryFile(const std::string& path, std::string_view bytes) {
   return std::fclose(file) == 0;
 }
 
+bool BinaryOut::open(const std::string& path) {
+  close();
+  file_ = std::fopen(path.c_str(), "wb");
+  return isOpen();
+}
+
+bool BinaryOut::writeAt(long offset, std::string_view bytes) {
+  if (file_ == nullptr || offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) return false;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  return std::fflush(file_) == 0 && written;
+}
+
+void BinaryOut::close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
+bool readBinaryAt(const std::string& path, long offset, std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (offset < 0) return false;
+  std::FILE* file = openForReading(path);
+  if (file == nullptr) return false;
+  bytes.resize(count);
+  bool ok = std::fseek(file, offset, SEEK_SET) == 0 &&
+            std::fread(bytes.data(), 1, count, file) == count;
+  std::fclose(file);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 }  // namespace platform
