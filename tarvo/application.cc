@@ -1,8 +1,10 @@
 #include "tarvo/application.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/widgets/application.h"
+#include "platform/widgets/display.h"
 #include "tarvo/forms/Focus.h"
 #include "tarvo/forms/Version.h"
 #include "tarvo/forms/Weight.h"
@@ -12,6 +14,8 @@
 void runApplication() {
   widgets::TApplication* application = widgets::Application();
   try {
+    // Without a display no window can show: the forms are not made (nor their undo files).
+    if (!widgets::openDisplay()) throw std::runtime_error("no display to open the window on");
     application->Initialize();
     application->setTitle("Tarvo");
     application->setHelpFile(helpFilePath());

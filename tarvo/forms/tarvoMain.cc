@@ -173,6 +173,31 @@ int decrementFromManageText() {
   return decrement;
 }
 
+// The editor of the window, with the grid and the status line as its view.
+class GridView : public TComponent, public EditorView {
+ public:
+  GridView(TForm1& form, const EditorSettings& settings)
+      : TComponent(&form), form_(form), editor_(*this, settings, picture, changeMap) {}
+
+  PictureEditor& editor() { return editor_; }
+
+  void setCellText(int col, int row, const std::string& text) override {
+    form_.StringGrid1->setCells(col, row, text);
+  }
+  void repaintCell(int col, int row) override { form_.StringGrid1->InvalidateCell(col, row); }
+  void repaintGrid() override { form_.StringGrid1->Invalidate(); }
+  void setCurrentCell(int col, int row) override {
+    form_.StringGrid1->setCol(col);
+    form_.StringGrid1->setRow(row);
+  }
+  void setStatusText(const std::string& text) override { form_.setStatusText(text); }
+  void focusStatusLine() override { form_.Edit1->SetFocus(); }
+
+ private:
+  TForm1& form_;
+  PictureEditor editor_;
+};
+
 }  // namespace
 
 TApplication* TForm1::application() const {
@@ -202,15 +227,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   buildControls();
   buildMenu();
   applySizes(settings);
-  EditorView& view = *this;
-  editor_ = std::make_unique<PictureEditor>(view, settings, picture, changeMap);
+  editor_ = &(new GridView(*this, settings))->editor();
   csvFileAge = fileAgeOf(kTarvoCsv);
-}
-
-TForm1::~TForm1() {
-  // The editor goes first: it speaks to the grid and the status line until then.
-  editor_.reset();
-  if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::buildControls() {
@@ -307,21 +325,6 @@ void TForm1::setFocusBounds(const std::string& text, int left, int top, int righ
   editor_->setFocusBounds(text, left, top, right, bottom);
 }
 
-void TForm1::setCellText(int col, int row, const std::string& text) {
-  StringGrid1->setCells(col, row, text);
-}
-
-void TForm1::repaintCell(int col, int row) { StringGrid1->InvalidateCell(col, row); }
-
-void TForm1::repaintGrid() { StringGrid1->Invalidate(); }
-
-void TForm1::setCurrentCell(int col, int row) {
-  StringGrid1->setCol(col);
-  StringGrid1->setRow(row);
-}
-
-void TForm1::focusStatusLine() { Edit1->SetFocus(); }
-
 void TForm1::StringGrid1DrawCell(TObject*, int col, int row, TRect rect, TGridDrawState) {
   CellFill fill = editor_->cellFill(col, row);
   if (fill == CellFill::kNone) return;
@@ -359,11 +362,12 @@ void TForm1::writeCsvWithDecrement(int decrement) {
   Kun& kun = editor_->kun();
   kun.setDecrement(decrement);
   kun.writeCsv(readCsvTrailer(), pictureWidth(), pictureHeight(), false);
-  if (currentOptions == nullptr || !editWeights(kTarvoCsv, *currentOptions)) {
-    writeErrorText("NO_CSV");
-    Close();
-  }
+  bool repaired = currentOptions != nullptr && editWeights(kTarvoCsv, *currentOptions);
   if (OKRightDlg1 != nullptr) OKRightDlg1->loadCsv();
+  // After the dialog's refill, whose own report of the same fault it replaces.
+  if (repaired) return;
+  writeErrorText("NO_CSV");
+  Close();
 }
 
 void TForm1::CSV1Click(TObject*) { writeCsvWithDecrement(0); }
@@ -401,7 +405,7 @@ void TForm1::Diagonal1Click(TObject*) { editor_->diagonal(); }
 
 void TForm1::End1Click(TObject*) {
   editor_->goEnd();
-  focusStatusLine();
+  Edit1->SetFocus();
 }
 
 // The pointer's place from the grid's client origin on the screen, wherever the window

@@ -9,7 +9,6 @@
 // watch, once the three dialogs exist.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/widgets/application.h"
@@ -18,7 +17,6 @@
 #include "platform/widgets/menu.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/timer.h"
-#include "tarvo/forms/editor_view.h"
 #include "tarvo/forms/picture_editor.h"
 
 // The window's outer size for a cell class and cell size: the table of the cell widths 0
@@ -29,13 +27,12 @@ struct WindowSize {
 };
 WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight);
 
-class TForm1 : public widgets::TForm, private EditorView {
+class TForm1 : public widgets::TForm {
  public:
   explicit TForm1(widgets::TComponent* owner);
-  ~TForm1() override;
 
   // The status line shows text (the pick text's name after a pick).
-  void setStatusText(const std::string& text) override;
+  void setStatusText(const std::string& text);
   // The focus area becomes left..right-1 by top..bottom-1 (already clamped by the Focus
   // dialog) and the status line shows text; nothing moves or is repainted.
   void setFocusBounds(const std::string& text, int left, int top, int right, int bottom);
@@ -130,14 +127,8 @@ class TForm1 : public widgets::TForm, private EditorView {
   int pictureWidth() const;
   int pictureHeight() const;
 
-  // EditorView.
-  void setCellText(int col, int row, const std::string& text) override;
-  void repaintCell(int col, int row) override;
-  void repaintGrid() override;
-  void setCurrentCell(int col, int row) override;
-  void focusStatusLine() override;
-
-  std::unique_ptr<PictureEditor> editor_;
+  // Owned by the form as its last component, so it goes before the grid it paints.
+  PictureEditor* editor_ = nullptr;
 };
 
 extern TForm1* Form1;
