@@ -12,7 +12,7 @@ TOKHelpBottomDlg* OKHelpBottomDlg = nullptr;
 namespace {
 
 constexpr int kHelpContext = 103;
-constexpr const char* kNotice = "Copyright (C) 2026 the Tarvo developers";
+constexpr const char* kNotice = "(C) 2026 Tarvo project";
 
 // The picture of "Help": an open book with a navy cover and white pages.
 TPicture helpGlyph() {

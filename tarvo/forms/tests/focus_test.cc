@@ -4,11 +4,12 @@
 
 #include <memory>
 
+#include "common/testing/scratch_dir.h"
+
 #include "platform/widgets/application.h"
 #include "tarvo/forms/Focus.h"
 #include "tarvo/forms/focus_bounds.h"
 #include "tarvo/forms/tarvoMain.h"
-#include "tarvo/forms/tests/main_window_double.h"
 #include "tarvo/win_main.h"
 
 using namespace widgets;
@@ -21,9 +22,9 @@ class FocusTest : public testing::Test {
     options_.pictureWidth = 40;
     options_.pictureHeight = 40;
     currentOptions = &options_;
-    mainWindowCalls = MainWindowCalls{};
     window_ = std::make_unique<TForm1>(nullptr);
     Form1 = window_.get();
+    Form1->setStatusText("untouched");
   }
   void TearDown() override {
     TApplication::setModalDriver(nullptr);
@@ -40,6 +41,11 @@ class FocusTest : public testing::Test {
     dialog.OKBtn->Click();
   }
 
+  // What the main window shows and bounds its cursor moves by.
+  static std::string statusText() { return Form1->Edit1->Text(); }
+  static const EditorState& editor() { return Form1->editor().state(); }
+
+  ScratchDir dir_;  // the main window's undo files
   Options options_;
   std::unique_ptr<TForm1> window_;
 };
@@ -110,21 +116,20 @@ TEST_F(FocusTest, SaveClampsToThePicture) {
   for (const Case& c : cases) {
     options_.pictureWidth = c.width;
     options_.pictureHeight = c.height;
-    int calls = mainWindowCalls.focusBounds;
+    Form1->setStatusText("untouched");
     save(c.left, c.top, c.right, c.bottom);
-    EXPECT_EQ(mainWindowCalls.focusBounds, calls + 1);
-    EXPECT_EQ(mainWindowCalls.statusText, c.text) << c.left << " " << c.top;
-    EXPECT_EQ(focusBoundsText({mainWindowCalls.left, mainWindowCalls.top,
-                               mainWindowCalls.right, mainWindowCalls.bottom},
-                              ",", " / "),
+    EXPECT_EQ(statusText(), c.text) << c.left << " " << c.top;
+    const EditorState& e = editor();
+    EXPECT_EQ(focusBoundsText({e.focusLeft, e.focusTop, e.focusRight, e.focusBottom}, ",",
+                              " / "),
               c.text);
     // Inside the picture's cells and never empty.
-    EXPECT_GE(mainWindowCalls.left, 0);
-    EXPECT_GE(mainWindowCalls.top, 0);
-    EXPECT_LE(mainWindowCalls.right, 40);
-    EXPECT_LE(mainWindowCalls.bottom, 40);
-    EXPECT_LT(mainWindowCalls.left, mainWindowCalls.right);
-    EXPECT_LT(mainWindowCalls.top, mainWindowCalls.bottom);
+    EXPECT_GE(e.focusLeft, 0);
+    EXPECT_GE(e.focusTop, 0);
+    EXPECT_LE(e.focusRight, 40);
+    EXPECT_LE(e.focusBottom, 40);
+    EXPECT_LT(e.focusLeft, e.focusRight);
+    EXPECT_LT(e.focusTop, e.focusBottom);
   }
 }
 
@@ -137,7 +142,7 @@ TEST_F(FocusTest, SaveClosesAndKeepsTheTypedTexts) {
     focus.OKBtn->Click();
   });
   EXPECT_EQ(dialog.ShowModal(), mrOk);
-  EXPECT_EQ(mainWindowCalls.statusText, "39,0 / 40,9");
+  EXPECT_EQ(statusText(), "39,0 / 40,9");
   EXPECT_EQ(dialog.Edit1->Text(), "45");
   EXPECT_EQ(dialog.Edit4->Text(), "9x");
   EXPECT_EQ(dialog.left, 39);
@@ -152,8 +157,9 @@ TEST_F(FocusTest, CloseChangesNothing) {
     focus.CancelBtn->Click();
   });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
-  EXPECT_EQ(mainWindowCalls.focusBounds, 0);
-  EXPECT_EQ(mainWindowCalls.statusTexts, 0);
+  EXPECT_EQ(statusText(), "untouched");
+  EXPECT_EQ(editor().focusLeft, 0);
+  EXPECT_EQ(editor().focusRight, 40);
   EXPECT_EQ(dialog.left, 0);
   EXPECT_EQ(dialog.Edit1->Text(), "3");
 }

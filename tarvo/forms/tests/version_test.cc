@@ -16,7 +16,7 @@ using namespace widgets;
 
 namespace {
 
-const char* const kVersionText = "Copyright (C) 2026 the Tarvo developers\r\nVersion 1.12";
+const char* const kVersionText = "(C) 2026 Tarvo project\r\nVersion 1.12";
 
 class VersionTest : public testing::Test {
  protected:
@@ -76,7 +76,7 @@ TEST_F(VersionTest, DesignAndVersionText) {
   EXPECT_TRUE(dialog.CancelBtn->Cancel());
   EXPECT_FALSE(dialog.OKBtn->Visible());
   EXPECT_FALSE(dialog.Bevel1->Visible());
-  EXPECT_EQ(versionText(2.5), "Copyright (C) 2026 the Tarvo developers\r\nVersion 2.5");
+  EXPECT_EQ(versionText(2.5), "(C) 2026 Tarvo project\r\nVersion 2.5");
 }
 
 TEST_F(VersionTest, CloseCopiesTheTextAgain) {

@@ -17,7 +17,6 @@
 #include "picking/weights_file.h"
 #include "tarvo/forms/Weight.h"
 #include "tarvo/forms/tarvoMain.h"
-#include "tarvo/forms/tests/main_window_double.h"
 #include "tarvo/forms/weight_values.h"
 #include "tarvo/win_main.h"
 
@@ -44,15 +43,16 @@ class WeightTest : public testing::Test {
     putFile("tarvo.csv", csvBytes(tens, "400", "TV.LOG", "420", "123456"));
     currentOptions = &options_;
     fillManageMemo(options_);
-    mainWindowCalls = MainWindowCalls{};
     window_ = std::make_unique<TForm1>(nullptr);
     Form1 = window_.get();
+    Form1->setStatusText("untouched");
   }
   void TearDown() override {
     TApplication::setModalDriver(nullptr);
     Form1 = nullptr;
     currentOptions = nullptr;
   }
+  static std::string statusText() { return Form1->Edit1->Text(); }
   // The names of the pick texts in the scratch directory.
   static int pickTexts() {
     int count = 0;
@@ -161,8 +161,8 @@ TEST_F(WeightTest, PickWritesTheEditsAndShowsThePickText) {
     EXPECT_EQ(fileBytes("tarvo.csv"), bytes);
     EXPECT_EQ(csvFileAge, fileAgeOf("tarvo.csv"));
     EXPECT_EQ(pickTexts(), before + 1);
-    EXPECT_EQ(mainWindowCalls.statusText.rfind("pic", 0), 0u) << mainWindowCalls.statusText;
-    EXPECT_TRUE(std::filesystem::exists(mainWindowCalls.statusText));
+    EXPECT_EQ(statusText().rfind("pic", 0), 0u) << statusText();
+    EXPECT_TRUE(std::filesystem::exists(statusText()));
     // The edits keep what was typed.
     for (const auto& [n, text] : c.typed) EXPECT_EQ(dialog.Edits[n]->Text(), text);
   }
@@ -170,12 +170,11 @@ TEST_F(WeightTest, PickWritesTheEditsAndShowsThePickText) {
 
 TEST_F(WeightTest, PickWithAnEmptyLogFailsAndEmptiesTheStatusLine) {
   TOKRightDlg1 dialog(nullptr);
-  mainWindowCalls.statusText = "pic1-2-3.txt";
+  Form1->setStatusText("pic1-2-3.txt");
   dialog.Edits[39]->setText("");
   dialog.OKBtn->Click();
   EXPECT_NE(fileBytes("tarvo.csv").find("\r\nLog,\r\nRepeat,"), std::string::npos);
-  EXPECT_EQ(mainWindowCalls.statusTexts, 1);
-  EXPECT_EQ(mainWindowCalls.statusText, "");
+  EXPECT_EQ(statusText(), "");
 }
 
 TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
@@ -185,7 +184,7 @@ TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
   dialog.OKBtn->Click();
   EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
   EXPECT_EQ(pickTexts(), 0);
-  EXPECT_EQ(mainWindowCalls.statusTexts, 0);
+  EXPECT_EQ(statusText(), "untouched");
 }
 
 TEST_F(WeightTest, GeneratorLabelCycles) {
