@@ -127,7 +127,8 @@ TEST_F(WindowTest, EscapeWithoutACancelButtonLeavesTheFormAndTheCloseBoxCancels)
   Fl::add_timeout(0.3, [](void*) {
     xdotool("windowfocus --sync " + std::to_string(xid(*target)) + " key Escape");
     Fl::add_timeout(0.5, [](void*) {
-      if (target->Visible()) Fl::handle(FL_CLOSE, detail::Access::window(*target));  // the close box
+      // The close box.
+      if (target->Visible()) Fl::handle(FL_CLOSE, detail::Access::window(*target));
     });
   });
   auto start = std::chrono::steady_clock::now();
