@@ -41,24 +41,25 @@ void handlePending(void*) {
   }
 }
 
-// Key events of this layer's forms go through the form's dispatch first; everything else
-// goes on as it would have without the hook. A handler's exception uses the key up.
-int dispatchEvent(int event, Fl_Window* window) {
-  if (event == FL_KEYBOARD) {
-    Fl_Window* target = Fl::modal() != nullptr ? Fl::modal() : window;
-    TForm* form = detail::Access::formOfWindow(*Application(), target);
-    WORD key = keyOfEvent();
-    if (form != nullptr && key != 0) {
-      bool used = true;
-      if (detail::guarded([&] { used = form->dispatchKey(key, shiftOfEvent()); }) && !used) {
-        return previousDispatch != nullptr ? previousDispatch(event, window)
-                                           : Fl::handle_(event, window);
-      }
-      return 1;
-    }
-  }
+int passOn(int event, Fl_Window* window) {
   return previousDispatch != nullptr ? previousDispatch(event, window)
                                      : Fl::handle_(event, window);
+}
+
+// Key events of this layer's forms go through the form's dispatch first; everything else
+// (an open menu's keys come from its own window) goes on as it would have without the
+// hook. A handler's exception uses the key up.
+int dispatchEvent(int event, Fl_Window* window) {
+  if (event != FL_KEYBOARD) return passOn(event, window);
+  Fl_Window* target = Fl::modal() != nullptr ? Fl::modal() : window;
+  TForm* form = detail::Access::formOfWindow(*Application(), target);
+  WORD key = keyOfEvent();
+  if (form == nullptr || key == 0) return passOn(event, window);
+  bool used = true;
+  if (detail::guarded([&] { used = form->dispatchKey(key, shiftOfEvent()); }) && !used) {
+    return passOn(event, window);
+  }
+  return 1;
 }
 
 }  // namespace

@@ -279,12 +279,12 @@ void TForm1::buildControls() {
 
 void TForm1::buildMenu() {
   MainMenu1 = new TMainMenu(this);
-  for (const MenuDesign& menuDesign : menuDesign()) {
+  for (const MenuDesign& menuOfBar : menuDesign()) {
     auto* menu = new TMenuItem(MainMenu1->Items());
-    menu->setCaption(menuDesign.caption);
-    menu->setHelpContext(menuDesign.helpContext);
-    this->*menuDesign.menu = menu;
-    for (const ItemDesign& design : menuDesign.items) {
+    menu->setCaption(menuOfBar.caption);
+    menu->setHelpContext(menuOfBar.helpContext);
+    this->*menuOfBar.menu = menu;
+    for (const ItemDesign& design : menuOfBar.items) {
       auto* item = new TMenuItem(menu);
       item->setCaption(design.caption);
       item->setShortCut(design.shortCut);

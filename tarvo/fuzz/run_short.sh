@@ -9,7 +9,7 @@ seconds=${FUZZ_SECONDS:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in xbm_reader kun_expander text_drawing; do
+for target in xbm_reader kun_expander text_drawing undo_decoder; do
   fuzzer="$build/fuzz/fuzz_$target"
   [ -x "$fuzzer" ] || { echo "missing $fuzzer (configure with CC=clang CXX=clang++ -DTARVO_FUZZ=ON)" >&2; exit 1; }
   mkdir -p "$scratch/$target"

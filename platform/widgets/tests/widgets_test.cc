@@ -2,6 +2,8 @@
 // showing through the test driver, menus, grid painting and form sizes.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -63,13 +65,15 @@ TEST(Font, HeightsSizesAndFaces) {
   EXPECT_EQ(font.Height(), -19);
   EXPECT_EQ(font.Size(), 14);
   EXPECT_EQ(font.pixelSize(), 19);
-  int plain = font.toolkitFace();
+  auto faceName = [&] { return std::string(Fl::get_font(font.toolkitFace())); };
+  EXPECT_EQ(faceName(), " IPAPGothic");  // FLTK's code for the plain style
   font.setName(kSystem);
-  EXPECT_NE(font.toolkitFace(), plain);  // "System" draws bold
+  EXPECT_EQ(faceName(), "BIPAPGothic");  // "System" draws bold
   EXPECT_EQ(font.pixelSize(), 14);       // at three quarters of its height
   font.setName(kPGothic);
+  EXPECT_EQ(faceName(), " IPAPGothic");
   font.setBold(true);
-  EXPECT_NE(font.toolkitFace(), plain);
+  EXPECT_EQ(faceName(), "BIPAPGothic");
   int changes = 0;
   font.OnChange = [&] { ++changes; };
   font.setColor(clGreen);
@@ -147,7 +151,7 @@ TEST(KeyDispatch, MenuShortcutsThenDialogKeysThenKeyPreview) {
   EXPECT_EQ(dialog.ModalResult(), mrCancel);
 }
 
-TEST(KeyDispatch, EnterClicksTheFocusedButtonAndSkipsHiddenOrDisabledOnes) {
+TEST(KeyDispatch, EnterClicksTheFocusedButtonOrElseTheVisibleDefaultOne) {
   Dialog dialog;
   dialog.other->SetFocus();
   dialog.dispatchKey(VK_RETURN, 0);
@@ -157,7 +161,10 @@ TEST(KeyDispatch, EnterClicksTheFocusedButtonAndSkipsHiddenOrDisabledOnes) {
   dialog.ok->setVisible(false);
   EXPECT_FALSE(dialog.dispatchKey(VK_RETURN, 0));  // no visible Default button: on to KeyPreview
   EXPECT_EQ(dialog.log, std::vector<std::string>{"key 13/0"});
-  dialog.log.clear();
+}
+
+TEST(KeyDispatch, ADisabledMenuItemsShortcutGoesOnToKeyPreview) {
+  Dialog dialog;
   dialog.undo->setEnabled(false);
   EXPECT_FALSE(dialog.dispatchKey('T', ssCtrl));
   EXPECT_EQ(dialog.log, std::vector<std::string>{"key 84/4"});
@@ -194,6 +201,27 @@ TEST_F(ModalTest, TheDriverActsAsTheUserAndTheButtonsResultEndsTheShowing) {
   });
   dialog.ShowModal();
   EXPECT_EQ(left, mrNone);
+}
+
+// Collects what reaches Application()->OnException while it lives.
+class Exceptions {
+ public:
+  Exceptions() {
+    Application()->OnException = [this](TObject*, const std::exception& error) {
+      messages.push_back(error.what());
+    };
+  }
+  ~Exceptions() { Application()->OnException = nullptr; }
+  std::vector<std::string> messages;
+};
+
+TEST_F(ModalTest, AnExceptionInTheShowingGoesToTheApplicationAndEndsItWithCancel) {
+  Exceptions caught;
+  Dialog dialog;
+  TApplication::setModalDriver([](TForm&) { throw std::runtime_error("Pick failed"); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_FALSE(dialog.Modal());
+  EXPECT_EQ(caught.messages, std::vector<std::string>{"Pick failed"});
 }
 
 TEST_F(ModalTest, NoDisplayNoDriverGivesCancelAtOnce) {
@@ -264,6 +292,68 @@ TEST(StringGrid, PaintsThroughTheCanvasAfterItsOwnBackground) {
   EXPECT_EQ(grid->Cells(40, 0), "");
   grid->setOptions(goVertLine | goHorzLine);  // a line between the cells
   EXPECT_EQ(grid->CellRect(1, 1).Left, 10);
+}
+
+TEST(StringGrid, APaintingThatFailsGoesToTheApplicationAndLeavesTheBackground) {
+  Exceptions caught;
+  TForm form(nullptr);
+  auto* grid = new TStringGrid(&form);
+  grid->setColor(clWhite);
+  grid->OnDrawCell = [&](TObject*, int, int row, TRect rect, TGridDrawState) {
+    if (row == 2) throw std::runtime_error("Grid index out of range");
+    grid->Canvas()->Brush()->Color = clNavy;
+    grid->Canvas()->FillRect(rect);
+  };
+  EXPECT_EQ(grid->paintedColor(3, 2), clWhite);
+  EXPECT_EQ(grid->paintedColor(3, 3), clNavy);
+  EXPECT_EQ(caught.messages, std::vector<std::string>{"Grid index out of range"});
+}
+
+TEST(StringGrid, AClickFindsItsCellWhateverTheCellSize) {
+  // A width or height of 0 (or less) counts as a pitch of 1 pixel, never a division by 0.
+  struct Case { int width, height; unsigned options; int x, y, col, row; };
+  const Case cases[] = {
+      {9, 9, goVertLine | goHorzLine, 31, 13, 3, 1},
+      {9, 9, 0, 31, 13, 3, 1},
+      {0, 0, 0, 5, 7, 5, 7},
+      {0, 0, goVertLine | goHorzLine, 5, 7, 5, 7},
+      {-3, 0, 0, 6, 2, 6, 2},
+      {0, 0, 0, -1, 7, 0, 0},   // outside the cells: the current cell stays
+      {0, 0, 0, 40, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    auto* grid = new TStringGrid(&form);
+    grid->setColCount(40);
+    grid->setRowCount(40);
+    grid->setDefaultColWidth(c.width);
+    grid->setDefaultRowHeight(c.height);
+    grid->setOptions(c.options);
+    std::vector<int> pressed;
+    grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+      pressed = {x, y};
+    };
+    detail::Access::pressGrid(*grid, mbLeft, 0, c.x, c.y);
+    EXPECT_EQ(grid->Col(), c.col) << c.width << " " << c.x;
+    EXPECT_EQ(grid->Row(), c.row) << c.height << " " << c.y;
+    EXPECT_EQ(pressed, (std::vector<int>{c.x, c.y}));
+  }
+}
+
+TEST(Controls, ClientOriginFollowsTheFormsPlaceFrameAndMenu) {
+  TForm form(nullptr);
+  form.setLeft(100);
+  form.setTop(50);
+  auto* edit = new TEdit(&form);
+  edit->setBounds(10, 20, 60, 20);
+  auto* grid = new TStringGrid(&form);
+  grid->setBounds(0, 0, 372, 372);
+  EXPECT_EQ(edit->ClientOrigin().x, 100 + 4 + 10);
+  EXPECT_EQ(edit->ClientOrigin().y, 50 + 23 + 20);
+  form.setMenu(new TMainMenu(&form));
+  EXPECT_EQ(edit->ClientOrigin().y, 50 + 23 + 19 + 20);
+  EXPECT_EQ(grid->ClientOrigin().x, 100 + 4 + 1);  // inside the grid's frame
+  EXPECT_EQ(grid->ClientOrigin().y, 50 + 23 + 19 + 1);
 }
 
 TEST(Form, OuterSizeIsClientPlusFrameAndMenu) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/split.h"
@@ -225,6 +227,20 @@ TEST_F(MainWindow, SettingAndHelpItemsShowTheirDialogs) {
   EXPECT_EQ(shown, (std::vector<TForm*>{OKRightDlg, OKRightDlg1, OKHelpBottomDlg}));
   EXPECT_TRUE(Form1->MainMenu1->IsShortCut(ShortCut(VK_F1, 0)));
   EXPECT_EQ(shown.back(), OKHelpBottomDlg);
+}
+
+// Help > PDF hands tarvo.pdf to the desktop's opener (a stand-in first on PATH here).
+TEST_F(MainWindow, PdfItemOpensTheManual) {
+  putFile("xdg-open", "#!/bin/sh\necho \"$@\" > \"" + dir_.path() + "/opened.txt\"\n");
+  std::filesystem::permissions("xdg-open", std::filesystem::perms::owner_all);
+  std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", (dir_.path() + ":" + path).c_str(), 1);
+  Form1->PDF1->Click();
+  for (int i = 0; i < 200 && fileBytes("opened.txt").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(fileBytes("opened.txt"), "tarvo.pdf\n");
 }
 
 TEST_F(MainWindow, MenuTreeAsDesigned) {

@@ -283,6 +283,28 @@ TEST(MainWindowOnDisplay, ShortcutsDriveTheEditor) {
   EXPECT_EQ(undoFiles(), journal);
 }
 
+// Ctrl+H, Ctrl+I, Ctrl+J and Ctrl+M are Backspace, Tab, line feed and Enter to a text box:
+// with the status line focused they still reach their menu items and nothing else.
+TEST(MainWindowOnDisplay, ShortcutsReachTheMenuFromTheStatusLine) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({});
+  ASSERT_FALSE(tarvo.window().empty());
+  int statusY = kMenuHeight + 40 * kCell + 12 + 10;
+  runCommand("xdotool mousemove --window " + tarvo.window() + " 30 " + std::to_string(statusY) +
+             " click 1");
+  pause(0.3);
+  // Draw: Start, ->, ->, <- (cells 0,0 0,1 0,2); Line To and Fill End do nothing in Draw.
+  tarvo.keys("ctrl+y ctrl+j ctrl+j ctrl+i ctrl+m ctrl+h ctrl+r");
+  tarvo.keys("alt+f");
+  tarvo.keys("x");
+  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, {{0, 0}, {0, 1}, {0, 2}}));
+  Shot shot = screenshot(tarvo.window(), "main_window_status_line_focused");
+  EXPECT_EQ(shot.cell(1, 0), 0xFF0000u);  // the cursor after "<-"
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+}
+
 TEST(MainWindowOnDisplay, DeletedWeightsFileEndsTheProgram) {
   ScratchDir dir;
   prepareFolder();

@@ -280,4 +280,91 @@ TEST_F(UndoTest, WithoutUndoFilesTheEditorGoesOn) {
   std::filesystem::current_path(dir_.path());
 }
 
+
+TEST(UndoHeaderTest, OneByteFieldsReadBackAsSignedBytes) {
+  UndoHeader header;
+  header.kind = 7;
+  header.cursorColAfter = 200;
+  header.cursorRowAfter = -1;
+  header.previousMode = 300;
+  header.previousCell = 2;
+  header.previousCol = 39;
+  header.anchorRow = 128;
+  header.imageLength = -5;
+  header.link = 70000;
+  unsigned char bytes[17];
+  header.encode(bytes);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), 17),
+            (Header{7, 200, 255, 44, 2, 39, 0, 0, 128, -5, 70000}.bytes()));
+  UndoHeader back = UndoHeader::decode(bytes);
+  EXPECT_EQ(back.cursorColAfter, -56);
+  EXPECT_EQ(back.cursorRowAfter, -1);
+  EXPECT_EQ(back.previousMode, 44);
+  EXPECT_EQ(back.previousCell, 1);
+  EXPECT_EQ(back.anchorRow, -128);
+  EXPECT_EQ(back.imageLength, -5);
+  EXPECT_EQ(back.link, 70000);
+}
+
+TEST(UndoJournalTest, AShortRecordIsNotTakenBack) {
+  ScratchDir dir;
+  UndoJournal journal;
+  journal.reset();
+  UndoHeader header;
+  header.kind = 5;
+  ASSERT_TRUE(journal.pushUndo(header, nullptr));
+  ASSERT_TRUE(journal.pushUndo(header, nullptr));
+  std::string name = journal.name(UndoJournal::kRecordFile);
+  putFile(name, fileBytes(name).substr(0, 384 + 383));
+  UndoHeader back;
+  KunImage image{};
+  EXPECT_FALSE(journal.popUndo(back, image));
+  EXPECT_EQ(journal.recordCount(UndoJournal::kRecordFile), 3);
+  putFile(name, fileBytes(name).substr(0, 384));
+  EXPECT_FALSE(journal.popUndo(back, image));
+  EXPECT_EQ(journal.recordCount(UndoJournal::kRecordFile), 3);
+}
+
+TEST_F(UndoTest, ARecordFromOutsideTheGridLeavesTheCursorOnIt) {
+  editor().goRight();
+  editor().fillStart();
+  editor().fillDown();
+  std::string bytes = recordFile();
+  bytes[5] = static_cast<char>(200);  // the move's previous cursor: -56, -128
+  bytes[6] = static_cast<char>(128);
+  bytes[384 + 7] = static_cast<char>(250);  // the region start's anchor: -6, 99
+  bytes[384 + 8] = 99;
+  bytes[384 + 3] = 4;  // and a previous mode that puts the anchor back
+  putFile(editor().journal().name(UndoJournal::kRecordFile), bytes);
+  editor().undo();  // Fill Down
+  editor().undo();  // Fill Start: the anchor from the record
+  EXPECT_EQ(RecordingView::cell(state().anchorCol, state().anchorRow), "0,39");
+  editor().undo();  // the move
+  EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "0,0");
+}
+
+
+TEST_F(UndoTest, LineRightKeepsTheStagedAnchorAndUndoReloadsIt) {
+  auto anchorOf = [&](int index) {
+    std::string bytes = recordFile();
+    return RecordingView::cell(bytes.at(index * 384 + 7), bytes.at(index * 384 + 8));
+  };
+  placeCursor(3, 2);
+  editor().lineStart();  // stages the anchor before it moves: 0,0
+  editor().lineRight();  // keeps the value staged last
+  editor().diagonal();  // moves inside the stepped region
+  editor().lineTo();    // stages the anchor: 3,2
+  editor().lineUnder();
+  EXPECT_EQ(anchorOf(1), "0,0");
+  EXPECT_EQ(anchorOf(2), "0,0");
+  EXPECT_EQ(anchorOf(3), "0,0");
+  EXPECT_EQ(anchorOf(4), "3,2");
+  EXPECT_EQ(anchorOf(5), "3,2");
+  editor().undo();  // Line Under
+  editor().undo();  // Line To
+  editor().undo();  // Diagonal: its record's anchor 0,0 is staged again
+  editor().goRight();
+  EXPECT_EQ(anchorOf(0), "0,0");
+}
+
 }  // namespace
