@@ -3,6 +3,8 @@
 // the dialog stays open) and the application's help file ("Windows").
 #pragma once
 
+#include <string>
+
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/rich_edit.h"

@@ -1,12 +1,8 @@
 #include "tarvo/forms/Weight.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "common/error_text.h"
 #include "common/file_helpers.h"
 #include "picking/load_weights.h"
-#include "picking/number_text.h"
 #include "picking/pick_run.h"
 #include "picking/pickable.h"
 #include "picking/prepare_picking.h"
@@ -143,13 +139,7 @@ RunResult TOKRightDlg1::preparePick(const std::string& fileName, Options& option
   manyOne = options.manyOne;
   weightBalls = options.weightBalls;
   return preparePickingSteps(fileName, options, [this](const PreparedPick& prepared) {
-    values = valuesOfChooser(prepared.chooser);
-    // A shift below 0 reads the table from its first entry; Repeat moves with the start
-    // that was really used, so Repeat - From stays the line count.
-    int start = std::max(prepared.tableStart, 0);
-    values[kFromLine] = start;
-    values[kRepeatLine] = static_cast<int>(std::clamp<long long>(
-        static_cast<long long>(prepared.chooser.lineCount) + start, INT_MIN, INT_MAX));
+    values = valuesOfPreparation(prepared.chooser, prepared.tableStart);
     showValues(prepared.chooser.logFileName, prepared.sixBits);
   });
 }

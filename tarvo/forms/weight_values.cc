@@ -1,5 +1,6 @@
 #include "tarvo/forms/weight_values.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -22,6 +23,15 @@ WeightValues valuesOfChooser(const Pickable& chooser) {
   values[kFromLine] = chooser.from;
   values[kRepeatLine] = chooser.repeat;
   values[kSettingLine] = static_cast<int>(chooser.setting);
+  return values;
+}
+
+WeightValues valuesOfPreparation(const Pickable& chooser, int tableStart) {
+  WeightValues values = valuesOfChooser(chooser);
+  int start = std::max(tableStart, 0);
+  values[kFromLine] = start;
+  values[kRepeatLine] = static_cast<int>(std::clamp<long long>(
+      static_cast<long long>(chooser.lineCount) + start, INT_MIN, INT_MAX));
   return values;
 }
 

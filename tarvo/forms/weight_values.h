@@ -24,6 +24,11 @@ int weightToInt(double weight);
 // Setting as read.
 WeightValues valuesOfChooser(const Pickable& chooser);
 
+// The values that a picking preparation shows from its chooser and the table start it
+// used: From is that start (0 for a start below 0, where the table is read from its first
+// entry), and Repeat moves with it, so that Repeat - From stays the line count.
+WeightValues valuesOfPreparation(const Pickable& chooser, int tableStart);
+
 // What "Pick" takes from the edits' texts (texts[n] of Edit<n>; texts[39] is not read):
 // each read as strtol in base 10 (0 without digits, saturating at the 32-bit bounds),
 // then a negative weight becomes 0, From 400, Repeat 420 and Setting 123456.

@@ -288,4 +288,29 @@ TEST(WeightValues, NumbersAsTheEditsShowThem) {
   for (const WeightCase& c : weights) EXPECT_EQ(weightToInt(c.weight), c.value) << c.weight;
 }
 
+TEST(WeightValues, PreparationStartNeverBelowZero) {
+  struct Case { int from, repeat, lineCount, start, shownFrom, shownRepeat; };
+  const Case cases[] = {
+      {400, 420, 20, 400, 400, 420},  // Setting not 0: the start is From
+      {400, 420, 20, 17, 17, 37},     // shifted down
+      {0, 20, 20, -17, 0, 20},        // a start below 0 reads from entry 0
+      {5, 420, 415, INT_MIN, 0, 415},
+      {5, 25, 20, 19, 19, 39},
+      {0, INT_MAX, INT_MAX, 100, 100, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    Weight chooser;
+    chooser.weight[1] = 12.7;
+    chooser.from = c.from;
+    chooser.repeat = c.repeat;
+    chooser.lineCount = c.lineCount;
+    chooser.setting = 0;
+    WeightValues values = valuesOfPreparation(chooser, c.start);
+    EXPECT_EQ(values[kFromLine], c.shownFrom) << c.start;
+    EXPECT_EQ(values[kRepeatLine], c.shownRepeat) << c.start;
+    EXPECT_EQ(values[1], 12);
+    EXPECT_EQ(values[kSettingLine], 0);
+  }
+}
+
 }  // namespace
