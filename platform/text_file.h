@@ -151,13 +151,13 @@ class BinaryOut {
   BinaryOut& operator=(const BinaryOut&) = delete;
 
   bool open(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   // False when nothing is open or not every byte was written.
   bool writeAt(long offset, std::string_view bytes);
   void close();
 
  private:
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
 };
 
 // Exactly count bytes of the file from offset; false when it cannot be opened or holds

@@ -433,19 +433,26 @@ bool writeBinaryFile(const std::string& path, std::string_view bytes) {
 
 bool BinaryOut::open(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "wb");
+  fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
   return isOpen();
 }
 
 bool BinaryOut::writeAt(long offset, std::string_view bytes) {
-  if (file_ == nullptr || offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) return false;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-  return std::fflush(file_) == 0 && written;
+  if (fd_ < 0 || offset < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                         static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 void BinaryOut::close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 bool readBinaryAt(const std::string& path, long offset, std::size_t count, std::string& bytes) {
@@ -454,17 +461,17 @@ bool readBinaryAt(const std::string& path, long offset, std::size_t count, std::
   int fd = openRegular(path, O_RDONLY);
   if (fd < 0) return false;
   bytes.resize(count);
-  std::size_t got = 0;
-  while (got < count) {
-    ssize_t n = ::pread(fd, bytes.data() + got, count - got, offset + static_cast<long>(got));
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::pread(fd, bytes.data() + done, count - done,
+                        static_cast<off_t>(offset) + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+    done += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  bool ok = got == count;
-  if (!ok) bytes.clear();
-  return ok;
+  if (done != count) bytes.clear();
+  return done == count;
 }
 
 }  // namespace platform
