@@ -67,7 +67,7 @@ TEST(Font, HeightsSizesAndFaces) {
   EXPECT_EQ(font.Height(), -19);
   EXPECT_EQ(font.Size(), 14);
   EXPECT_EQ(font.pixelSize(), 19);
-  auto faceName = [&] { return std::string(Fl::get_font(font.toolkitFace())); };
+  auto faceName = [&] { return std::string(Fl::get_font(detail::Access::toolkitFace(font))); };
   EXPECT_EQ(faceName(), " IPAPGothic");  // FLTK's code for the plain style
   font.setName(kSystem);
   EXPECT_EQ(faceName(), "BIPAPGothic");  // "System" draws bold
@@ -77,7 +77,7 @@ TEST(Font, HeightsSizesAndFaces) {
   font.setBold(true);
   EXPECT_EQ(faceName(), "BIPAPGothic");
   int changes = 0;
-  font.OnChange = [&] { ++changes; };
+  detail::Access::setOnFontChange(font, [&] { ++changes; });
   font.setColor(clGreen);
   EXPECT_EQ(changes, 1);
 }

@@ -170,7 +170,7 @@ TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
     void draw() override {
       fl_color(FL_WHITE);
       fl_rectf(x(), y(), w(), h());
-      fl_font(font_.toolkitFace(), font_.pixelSize());
+      fl_font(detail::Access::toolkitFace(font_), font_.pixelSize());
       fl_color(FL_BLACK);
       fl_draw(text_, x(), y(), w(), h(), FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr,
               0);
