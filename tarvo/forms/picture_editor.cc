@@ -510,8 +510,11 @@ bool PictureEditor::undo() {
   if (journal_.empty()) return true;
   bool ok = true;
   if (journal_.pushedSinceUndo()) {
+    // Its record is taken back at once; a region start that wrote none (an open region
+    // whose mode has no End) leaves the user's last record to the pop below.
+    int before = journal_.recordCount(UndoJournal::kRecordFile);
     startUndoRegion();
-    ok = popUndo();
+    if (journal_.recordCount(UndoJournal::kRecordFile) != before) ok = popUndo();
     journal_.clearPushedSinceUndo();
   }
   bool last = popUndo();

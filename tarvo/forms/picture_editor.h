@@ -5,8 +5,9 @@
 // EditorView; it needs no display, so every rule is tested through it directly.
 //
 // The cursor and the anchor always stay inside the 40 x 40 grid: a click or a Jump on the
-// grid's border beyond the last column or row moves nothing and writes no record, and a
-// step that would leave the grid stops on the last cell inside.
+// grid's border beyond the last column or row does nothing at all (no move, no record, no
+// region end); a step or a record read back that would leave the grid stops on the last
+// cell inside; an empty focus area (a picture of width or height 0) keeps the cursor at 0.
 #pragma once
 
 #include <string>
@@ -67,7 +68,7 @@ class PictureEditor {
 
   // The start state: the focus area the whole picture, the cursor and anchor at 0,0,
   // mode 6, the picture from xbmBytes, every cell marked changed, the journal's two files
-  // created, the status line "0,0".
+  // created, the status line "0,0", csvFileAge stamped from "tarvo.csv".
   void resetEditor();
 
   // What the window paints over a cell (the last fill wins).

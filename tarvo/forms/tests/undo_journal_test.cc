@@ -113,8 +113,11 @@ TEST_F(UndoTest, GoRightThenUndoReturnsTheCursor) {
 
   // The next command starts two new files; the record read last lends its link.
   std::string oldRecords = editor().journal().name(UndoJournal::kRecordFile);
+  std::string serial = fileBytes("serial.txt");
   editor().goDown();
   EXPECT_NE(editor().journal().name(UndoJournal::kRecordFile), oldRecords);
+  EXPECT_EQ(fileBytes("serial.txt"), std::to_string(std::stoi(serial) + 2) + "\r\n");
+  EXPECT_TRUE(std::filesystem::exists(editor().journal().name(UndoJournal::kSnapshotFile)));
   EXPECT_TRUE(sameBytes(recordFile(), record({5, 0, 1, 6, 0, 0, 0, 0, 0, 0, 0}, "")));
   EXPECT_TRUE(std::filesystem::exists(oldRecords));
   editor().undo();
@@ -365,6 +368,23 @@ TEST_F(UndoTest, LineRightKeepsTheStagedAnchorAndUndoReloadsIt) {
   editor().undo();  // Diagonal: its record's anchor 0,0 is staged again
   editor().goRight();
   EXPECT_EQ(anchorOf(0), "0,0");
+}
+
+
+TEST_F(UndoTest, AnUndoTakesBackOneCommandWhenItsRegionEndWritesNothing) {
+  editor().fillStart();
+  editor().fillSide();
+  editor().endFillRegion();
+  std::string bytes = recordFile();
+  bytes[2 * 384 + 3] = 0;  // the End's previous mode: 0, a region with no End
+  putFile(editor().journal().name(UndoJournal::kRecordFile), bytes);
+  editor().undo();
+  ASSERT_TRUE(state().regionOpen);
+  ASSERT_EQ(state().mode, 0);
+  editor().goRight();
+  editor().goRight();
+  EXPECT_TRUE(editor().undo());
+  EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "1,0");
 }
 
 }  // namespace
