@@ -10,10 +10,10 @@
 #include "platform/text_file.h"
 #include "platform/widgets/detail/access.h"
 #include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {

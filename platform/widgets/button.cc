@@ -4,9 +4,9 @@
 #include <FL/Fl_RGB_Image.H>
 
 #include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {

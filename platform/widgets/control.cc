@@ -5,17 +5,17 @@
 #include <FL/Fl_Window.H>
 
 #include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 
 TControl::TControl(TForm* form) : TComponent(form), form_(form) {
   font_.assign(*form->Font());
   color_ = form->Color();
-  font_.OnChange = [this] {
+  detail::Access::setOnFontChange(font_, [this] {
     if (widget_ != nullptr) applyFont();
-  };
+  });
 }
 
 TControl::~TControl() {

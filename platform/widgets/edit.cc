@@ -3,8 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
 
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -69,7 +70,7 @@ void TEdit::setAutoSize(bool on) {
 
 void TEdit::applyFont() {
   auto* input = static_cast<Fl_Input*>(widget());
-  input->textfont(Font()->toolkitFace());
+  input->textfont(detail::Access::toolkitFace(*Font()));
   input->textsize(Font()->pixelSize());
   input->textcolor(toolkitColor(Font()->Color()));
   input->redraw();

@@ -13,10 +13,10 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/detail/access.h"
 #include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/menu.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -37,7 +37,7 @@ class FormMenuBar : public Fl_Menu_Bar {
   FormMenuBar(int w, const TFont& font) : Fl_Menu_Bar(0, 0, w, TForm::kMenuHeight) {
     box(FL_FLAT_BOX);
     color(toolkitColor(clBtnFace));
-    face_ = font.toolkitFace();
+    face_ = detail::Access::toolkitFace(font);
     textfont(face_);
     textsize(12);
   }

@@ -5,9 +5,9 @@
 #include <FL/fl_draw.H>
 
 #include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {

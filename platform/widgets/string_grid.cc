@@ -8,8 +8,8 @@
 
 #include "platform/widgets/detail/access.h"
 #include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -175,7 +175,7 @@ void TStringGrid::paintCell(int col, int row, bool drawing) {
   canvas_.FillRect(rect);
   const std::string& text = cells_[row * colCount_ + col];
   if (drawing && !text.empty()) {
-    fl_font(Font()->toolkitFace(), Font()->pixelSize());
+    fl_font(detail::Access::toolkitFace(*Font()), Font()->pixelSize());
     fl_color(toolkitColor(highlighted ? clHighlightText : Font()->Color()));
     std::string shown = shiftJisToUtf8(text);
     fl_draw(shown.c_str(), sx + 2, sy + 2 + fl_height() - fl_descent());

@@ -6,9 +6,11 @@
 // Painting a cell: the grid fills it with its Color (the highlight colour for the current
 // cell while the grid is not focused), draws its text in the grid's font, then calls
 // OnDrawCell, which paints through Canvas(); the focused current cell then gets a dotted
-// frame. Setting Col and Row, InvalidateCell and Invalidate mark cells for painting.
+// frame. Setting Col and Row, InvalidateCell and Invalidate mark cells for painting; the
+// marked cells are painted in one pass, each once, however often it was marked.
 // A click makes the clicked cell current and then runs OnMouseDown with the place inside
-// the frame; arrow keys move the current cell.
+// the frame (a cell width or height below 1 counts as 1 there); arrow keys move the
+// current cell.
 #pragma once
 
 #include <string>

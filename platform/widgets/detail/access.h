@@ -4,10 +4,13 @@
 // controls) reach it.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/control.h"
+#include "platform/widgets/font.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/menu.h"
@@ -21,6 +24,11 @@ class Fl_Window;
 namespace widgets::detail {
 
 struct Access {
+  static int toolkitFace(const TFont& font) { return font.toolkitFace(); }
+  static void setOnFontChange(TFont& font, std::function<void()> onChange) {
+    font.onChange_ = std::move(onChange);
+  }
+
   static Fl_Widget* widget(const TControl& control) { return control.widget_; }
   static void placeWidget(TControl& control) { control.placeWidget(); }
   static bool wantsReturn(const TControl& control) { return control.wantsReturn(); }

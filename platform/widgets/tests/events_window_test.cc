@@ -18,6 +18,7 @@
 #include "platform/widgets/form.h"
 #include "platform/widgets/menu.h"
 #include "platform/widgets/string_grid.h"
+#include "platform/widgets/tests/caught_exceptions.h"
 #include "platform/widgets/tests/window_support.h"
 #include "platform/widgets/timer.h"
 
@@ -58,40 +59,33 @@ class EditorForm : public TForm {
     auto* xbm = new TMenuItem(file);
     xbm->setCaption("&XBM");
     xbm->OnClick = [this](TObject*) { log.push_back("XBM"); };
+    auto* broken = new TMenuItem(file);
+    broken->setCaption("&Broken");
+    broken->OnClick = [](TObject*) { throw std::runtime_error("menu pick failed"); };
     auto* draw = new TMenuItem(menu->Items());
     draw->setCaption("&Draw");
-    const std::pair<const char*, TShortCut> items[] = {
-        {"H", ShortCut('H', ssCtrl)},  {"I", ShortCut('I', ssCtrl)},
-        {"J", ShortCut('J', ssCtrl)},  {"M", ShortCut('M', ssCtrl)},
+    std::vector<std::pair<std::string, TShortCut>> items = {
         {"Insert", ShortCut(VK_INSERT, 0)}, {"F1", ShortCut(VK_F1, 0)},
-        {"Q", ShortCut('Q', ssCtrl)},  {"fail", ShortCut('E', ssCtrl)}};
+        {"fail", ShortCut('E', ssCtrl | ssShift)}};
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      items.emplace_back(std::string(1, letter), ShortCut(letter, ssCtrl));
+    }
     for (const auto& [caption, shortCut] : items) {
       auto* item = new TMenuItem(draw);
       item->setCaption(caption);
       item->setShortCut(shortCut);
-      item->OnClick = [this, caption = std::string(caption)](TObject*) {
+      item->OnClick = [this, caption = caption](TObject*) {
         if (caption == "fail") throw std::runtime_error("menu command failed");
         log.push_back(caption);
       };
     }
     setMenu(menu);
   }
+  std::vector<TControl*> focusables() const { return {grid, status}; }
   TStringGrid* grid;
   TEdit* status;
   std::vector<std::string> log;
   std::vector<int> painted;
-};
-
-// Collects what reaches Application()->OnException while it lives.
-class Exceptions {
- public:
-  Exceptions() {
-    Application()->OnException = [this](TObject*, const std::exception& error) {
-      messages.push_back(error.what());
-    };
-  }
-  ~Exceptions() { Application()->OnException = nullptr; }
-  std::vector<std::string> messages;
 };
 
 class EventsTest : public WindowTest {
@@ -108,14 +102,20 @@ class EventsTest : public WindowTest {
 };
 
 TEST_F(EventsTest, ShortcutsReachTheMenuWhateverControlHasTheFocus) {
-  // Ctrl+H, I, J and M are Backspace, Tab, line feed and Enter to a text widget; Insert
-  // toggles its mode: none of them may reach the control first.
-  const std::vector<std::string> expected = {"H", "I", "J", "M", "Insert", "F1", "Q"};
-  for (TControl* target : {static_cast<TControl*>(form.grid), static_cast<TControl*>(form.status)}) {
+  // Ctrl+H, I, J and M are Backspace, Tab, line feed and Enter to a text widget, Ctrl+A,
+  // C, V, X select, copy, paste and cut there; Insert toggles its mode: none of them may
+  // reach the control first.
+  std::vector<std::string> expected = {"H", "I", "J", "M", "Insert", "F1"};
+  std::string keys = "key ctrl+h ctrl+i ctrl+j ctrl+m Insert F1";
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    expected.push_back(std::string(1, static_cast<char>(letter - 'a' + 'A')));
+    keys += std::string(" ctrl+") + letter;
+  }
+  for (TControl* target : form.focusables()) {
     form.log.clear();
     target->SetFocus();
     focus(form);
-    xdotool("key ctrl+h ctrl+i ctrl+j ctrl+m Insert F1 ctrl+q");
+    xdotool(keys);
     EXPECT_TRUE(pumpUntil([&] { return form.log.size() >= expected.size(); }));
     EXPECT_EQ(form.log, expected);
     EXPECT_TRUE(target->Focused());
@@ -124,7 +124,7 @@ TEST_F(EventsTest, ShortcutsReachTheMenuWhateverControlHasTheFocus) {
 }
 
 TEST_F(EventsTest, AltOpensAMenuByItsAcceleratorAndTheLetterChoosesTheItem) {
-  for (TControl* target : {static_cast<TControl*>(form.grid), static_cast<TControl*>(form.status)}) {
+  for (TControl* target : form.focusables()) {
     form.log.clear();
     target->SetFocus();
     focus(form);
@@ -198,7 +198,7 @@ TEST_F(EventsTest, ClientOriginIsWhereTheGridsCellsAreOnTheScreen) {
 }
 
 TEST_F(EventsTest, HandlersExceptionsGoToTheApplicationAndTheFormStaysUsable) {
-  Exceptions caught;
+  CaughtExceptions caught;
   form.grid->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {
     throw std::runtime_error("click failed");
   };
@@ -222,22 +222,31 @@ TEST_F(EventsTest, HandlersExceptionsGoToTheApplicationAndTheFormStaysUsable) {
   form.grid->Invalidate();
   form.status->SetFocus();
   focus(form);
-  xdotool("key ctrl+e k");
-  xdotool("mousemove --window " + std::to_string(xid(form)) + " 15 35 click 1");
   auto has = [&](const std::string& message) {
     return std::find(caught.messages.begin(), caught.messages.end(), message) !=
            caught.messages.end();
   };
+  xdotool("key ctrl+shift+e k alt+f sleep 0.2 key b");
+  EXPECT_TRUE(pumpUntil([&] { return has("menu pick failed"); }, 3));
+  xdotool("mousemove --window " + std::to_string(xid(form)) + " 15 35 click 1");
+  TForm other(nullptr);
+  auto* button = new TButton(&other);
+  button->OnClick = [](TObject*) { throw std::runtime_error("button failed"); };
+  other.Show();
+  pumpFor(0.3);
+  xdotool("mousemove --window " + std::to_string(xid(other)) + " 20 10 click 1");
   EXPECT_TRUE(pumpUntil([&] {
-    return has("menu command failed") && has("key failed") && has("click failed") &&
-           has("painting failed") && ticks >= 4;
-  }));
+    return has("menu command failed") && has("menu pick failed") && has("key failed") &&
+           has("click failed") && has("button failed") && has("painting failed") && ticks >= 4;
+  })) << testing::PrintToString(caught.messages) << " ticks " << ticks;
   EXPECT_TRUE(has("tick failed"));  // and the timer went on ticking after it
   Shot shot = screenshot(form, "exception_painting");
   ASSERT_GT(shot.width, 0);
   EXPECT_EQ(shot.at(1 + 5 * kPitch + 4, 19 + 1 + 5 * kPitch + 4), 0x000080u);  // cell 5, 5
   EXPECT_EQ(shot.at(1 + 3 * kPitch + 4, 19 + 1 + 3 * kPitch + 4), 0x000080u);
+  other.Hide();
   // The form still takes keys and clicks.
+  focus(form);
   form.log.clear();
   xdotool("key F1");
   EXPECT_TRUE(pumpUntil([&] { return form.log.size() == 1; }, 2));

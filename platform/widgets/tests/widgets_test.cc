@@ -19,9 +19,11 @@
 #include "platform/widgets/rich_edit.h"
 #include "platform/widgets/shift_jis.h"
 #include "platform/widgets/string_grid.h"
+#include "platform/widgets/tests/caught_exceptions.h"
 #include "platform/widgets/timer.h"
 
 using namespace widgets;
+using widgets::testing_support::CaughtExceptions;
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST(Font, HeightsSizesAndFaces) {
   EXPECT_EQ(font.Height(), -19);
   EXPECT_EQ(font.Size(), 14);
   EXPECT_EQ(font.pixelSize(), 19);
-  auto faceName = [&] { return std::string(Fl::get_font(font.toolkitFace())); };
+  auto faceName = [&] { return std::string(Fl::get_font(detail::Access::toolkitFace(font))); };
   EXPECT_EQ(faceName(), " IPAPGothic");  // FLTK's code for the plain style
   font.setName(kSystem);
   EXPECT_EQ(faceName(), "BIPAPGothic");  // "System" draws bold
@@ -75,7 +77,7 @@ TEST(Font, HeightsSizesAndFaces) {
   font.setBold(true);
   EXPECT_EQ(faceName(), "BIPAPGothic");
   int changes = 0;
-  font.OnChange = [&] { ++changes; };
+  detail::Access::setOnFontChange(font, [&] { ++changes; });
   font.setColor(clGreen);
   EXPECT_EQ(changes, 1);
 }
@@ -203,20 +205,9 @@ TEST_F(ModalTest, TheDriverActsAsTheUserAndTheButtonsResultEndsTheShowing) {
   EXPECT_EQ(left, mrNone);
 }
 
-// Collects what reaches Application()->OnException while it lives.
-class Exceptions {
- public:
-  Exceptions() {
-    Application()->OnException = [this](TObject*, const std::exception& error) {
-      messages.push_back(error.what());
-    };
-  }
-  ~Exceptions() { Application()->OnException = nullptr; }
-  std::vector<std::string> messages;
-};
 
 TEST_F(ModalTest, AnExceptionInTheShowingGoesToTheApplicationAndEndsItWithCancel) {
-  Exceptions caught;
+  CaughtExceptions caught;
   Dialog dialog;
   TApplication::setModalDriver([](TForm&) { throw std::runtime_error("Pick failed"); });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
@@ -295,7 +286,7 @@ TEST(StringGrid, PaintsThroughTheCanvasAfterItsOwnBackground) {
 }
 
 TEST(StringGrid, APaintingThatFailsGoesToTheApplicationAndLeavesTheBackground) {
-  Exceptions caught;
+  CaughtExceptions caught;
   TForm form(nullptr);
   auto* grid = new TStringGrid(&form);
   grid->setColor(clWhite);

@@ -127,7 +127,8 @@ TEST_F(WindowTest, EscapeWithoutACancelButtonLeavesTheFormAndTheCloseBoxCancels)
   Fl::add_timeout(0.3, [](void*) {
     xdotool("windowfocus --sync " + std::to_string(xid(*target)) + " key Escape");
     Fl::add_timeout(0.5, [](void*) {
-      if (target->Visible()) Fl::handle(FL_CLOSE, detail::Access::window(*target));  // the close box
+      // The close box.
+      if (target->Visible()) Fl::handle(FL_CLOSE, detail::Access::window(*target));
     });
   });
   auto start = std::chrono::steady_clock::now();
@@ -169,7 +170,7 @@ TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
     void draw() override {
       fl_color(FL_WHITE);
       fl_rectf(x(), y(), w(), h());
-      fl_font(font_.toolkitFace(), font_.pixelSize());
+      fl_font(detail::Access::toolkitFace(font_), font_.pixelSize());
       fl_color(FL_BLACK);
       fl_draw(text_, x(), y(), w(), h(), FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr,
               0);

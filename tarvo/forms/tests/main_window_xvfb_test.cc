@@ -305,6 +305,40 @@ TEST(MainWindowOnDisplay, ShortcutsReachTheMenuFromTheStatusLine) {
   EXPECT_EQ(tarvo.exitCode(3), 0);
 }
 
+// Pixels of the cell that are not the grid's white.
+int marked(const Shot& shot, int col, int row) {
+  int count = 0;
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      int px = kGridOrigin + col * kCell + x, py = kMenuHeight + kGridOrigin + row * kCell + y;
+      count += shot.pixels[py * shot.width + px] != 0xFFFFFFu;
+    }
+  }
+  return count;
+}
+
+// Arrow keys move the grid's current cell away from the cursor; the next tick brings it back.
+TEST(MainWindowOnDisplay, ArrowKeysMoveTheGridCellUntilTheNextTick) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({});
+  ASSERT_FALSE(tarvo.window().empty());
+  runCommand("xdotool mousemove --window " + tarvo.window() + " " +
+             std::to_string(kGridOrigin + 2 * kCell + 4) + " " +
+             std::to_string(kMenuHeight + kGridOrigin + 2 * kCell + 4) + " click 1");
+  pause(1.2);  // the click's tick has passed: the cursor and the current cell at 2,2
+  tarvo.keys("Down Down Right");
+  Shot moved = screenshot(tarvo.window(), "main_window_arrows");
+  EXPECT_EQ(moved.cell(2, 2), 0xFF0000u);  // the cursor stays
+  EXPECT_GT(marked(moved, 3, 4), 0);        // the grid's focus frame
+  pause(1.2);
+  Shot back = screenshot(tarvo.window(), "main_window_arrows_tick");
+  EXPECT_EQ(back.cell(2, 2), 0xFF0000u);
+  EXPECT_EQ(marked(back, 3, 4), 0);
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+}
+
 TEST(MainWindowOnDisplay, DeletedWeightsFileEndsTheProgram) {
   ScratchDir dir;
   prepareFolder();
