@@ -41,6 +41,17 @@ wait_until() {  # seconds, command...: true once the command succeeds
   for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
   return 1
 }
+# True once the control at x, y of a window shows text (within seconds; a loaded machine
+# may take a while to repaint or to take the keys).
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+shows() {  # seconds, window, x, y, text
+  local end=$(($(now_ms) + $1 * 1000)) read_at
+  while :; do
+    read_at=$(now_ms)
+    [ "$(text_at "$2" "$3" "$4")" = "$5" ] && return 0
+    [ "$read_at" -ge "$end" ] && return 1
+  done
+}
 # Pixels of a screenshot that are dark (text) inside a rectangle WxH+X+Y.
 dark_pixels() {
   convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -negate \
@@ -74,17 +85,17 @@ else
   xdotool type "10"; xdotool key Tab; xdotool type "12"
   closing_key Return
   wait_until 3 sh -c "! xwininfo -id $focus 2>/dev/null | grep -q IsViewable" || fail "Focus still open"
-  [ "$(status_text)" = "5,5 / 10,12" ] || fail "Focus status: $(status_text)"
+  shows 3 "$main" 100 395 "5,5 / 10,12" || fail "Focus status: $(status_text)"
   for _ in $(seq 15); do xdotool key ctrl+x ctrl+d; done   # Go Down, Go ->
   sleep 1.2
-  [ "$(status_text)" = "9,11" ] || fail "cursor not bounded: $(status_text)"
+  shows 3 "$main" 100 395 "9,11" || fail "cursor not bounded: $(status_text)"
   # Close changes nothing, and the edits keep what was typed.
   xdotool key --window "$main" alt+s; sleep 0.3; xdotool key o
   focus=$(window_named Focus)
-  [ "$(text_at "$focus" 99 132)" = 12 ] || fail "Bottom edit lost its text"
+  shows 3 "$focus" 99 132 12 || fail "Bottom edit lost its text"
   xdotool key ctrl+a; xdotool type "1"
   closing_key Escape
-  [ "$(status_text)" = "9,11" ] || fail "Close changed the status: $(status_text)"
+  shows 1 "$main" 100 395 "9,11" || fail "Close changed the status: $(status_text)"
 fi
 
 # Weight: Setting > Weight, three weights typed, then Pick.
@@ -104,18 +115,17 @@ else
   wait_until 5 test "$(pick_texts)" -gt "$before" || fail "no new pick text"
   cmp -s tarvo.csv csv.expected || fail "tarvo.csv: $(diff <(od -c tarvo.csv) <(od -c csv.expected) | head -5)"
   newest=$(ls -t pic*.txt | head -1)
-  [ "$(status_text)" = "$newest" ] || fail "status after Pick: $(status_text) (not $newest)"
+  shows 3 "$main" 100 395 "$newest" || fail "status after Pick: $(status_text) (not $newest)"
   # Two watch ticks later the dialog still holds the typed text: no refill for Pick's write.
   sleep 2.5
   xdotool key --window "$main" alt+s; sleep 0.3; xdotool key w
   weight=$(window_named Weight)
-  [ "$(text_at "$weight" 116 76)" = abc ] || fail "the watch refilled after Pick"
+  shows 3 "$weight" 116 76 abc || fail "the watch refilled after Pick"
   # An outside rewrite while the dialog is open refills it within two seconds.
   sed -e '1s/.*/01,33\r/' tarvo.csv > outside.csv && mv outside.csv tarvo.csv
   touch -d '+1 minute' tarvo.csv
-  refilled() { [ "$(text_at "$weight" 116 48)" = 33 ]; }
-  wait_until 2 refilled || fail "no refill after the outside rewrite: $(text_at "$weight" 116 48)"
-  [ "$(text_at "$weight" 116 76)" = 0 ] || fail "Edit2 not refilled"
+  shows 2 "$weight" 116 48 33 || fail "no refill after the outside rewrite: $(text_at "$weight" 116 48)"
+  shows 1 "$weight" 116 76 0 || fail "Edit2 not refilled"
   closing_key Escape
 fi
 

@@ -124,7 +124,8 @@ TEST_F(WeightTest, CreationWithoutAWeightsFileKeepsTheDesign) {
   EXPECT_EQ(dialog.Edits[38]->Text(), "400");
   EXPECT_EQ(dialog.Edits[39]->Text(), "TV.LOG");
   EXPECT_EQ(dialog.Edits[41]->Text(), "123456");
-  EXPECT_NE(fileBytes("error.txt"), "");
+  // "Weight: NO_CSV" first, then the failed load's own message over it.
+  EXPECT_EQ(fileBytes("error.txt"), "ifstream csv_file(TARVO_CSV)\r\n");
   EXPECT_EQ(dialog.loadCsv().code, RunResult::NOT_LOADED);
 }
 
