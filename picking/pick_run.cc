@@ -1,8 +1,10 @@
 #include "picking/pick_run.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "common/error_text.h"
 #include "common/file_helpers.h"
@@ -53,41 +55,44 @@ class Drawing {
         boundary_(boundary),
         u_(start_) {}
 
-  // Draws one line and returns its labels in ascending ball order; false when the chooser
-  // gave no new ball for kMaxFruitlessDraws draws.
-  bool drawLine(std::string& labels) {
+  // Draws one line and returns its labels in ascending ball order and its line end, valid
+  // until the next call; the empty text when the chooser gave no new ball for
+  // kMaxFruitlessDraws draws.
+  std::string_view drawLine() {
     long fruitless = 0;
     for (int n = 0; n < kBallsPerLine;) {
       int ball = chooser_.pick(randomTable[u_]);
       if (++u_ >= count_) {
         boundary_ << "u >= table_size\n";
-        boundary_.flush();
         u_ = start_;
       }
       // A result outside 0..99 (no ball from the weighted search, or a many-one entry
       // beyond the marks) is no ball: it takes no mark and is drawn again.
       if (ball < 0 || ball > 99 || marks_[ball]) {
-        if (++fruitless >= kMaxFruitlessDraws) return false;
+        if (++fruitless >= kMaxFruitlessDraws) return std::string_view();
         continue;
       }
       marks_[ball] = true;
-      if (ball >= 1 && ball <= 37) written_[writtenCount_++] = ball;
+      if (ball >= 1 && ball <= 37) lineBalls_ |= std::uint64_t{1} << ball;
       fruitless = 0;
       ++n;
     }
     // The balls 1 to 37 of the line in ascending order; their marks end with the line.
-    std::sort(written_.begin(), written_.begin() + writtenCount_);
-    labels.clear();
-    for (int i = 0; i < writtenCount_; ++i) {
-      labels += chooser_.label(written_[i]);
-      marks_[written_[i]] = false;
+    std::size_t length = 0;
+    for (; lineBalls_ != 0; lineBalls_ &= lineBalls_ - 1) {
+      int ball = std::countr_zero(lineBalls_);
+      std::string_view label = chooser_.label(ball);
+      label.copy(line_.data() + length, label.size());
+      length += label.size();
+      marks_[ball] = false;
     }
-    writtenCount_ = 0;
-    labels += "\n";
-    return true;
+    line_[length++] = '\n';
+    return std::string_view(line_.data(), length);
   }
 
  private:
+  static constexpr std::size_t kLabelBytes = 3;
+
   Pickable& chooser_;
   int start_;
   int count_;
@@ -95,8 +100,9 @@ class Drawing {
   int u_;
   // 0 and 38..99 count towards a line but are never written, so their marks stay set.
   std::array<bool, 100> marks_{};
-  std::array<int, kBallsPerLine> written_{};
-  int writtenCount_ = 0;
+  // Bit b set for each ball b of 1 to 37 in the line being drawn.
+  std::uint64_t lineBalls_ = 0;
+  std::array<char, kBallsPerLine * kLabelBytes + 1> line_{};
 };
 
 }  // namespace
@@ -170,9 +176,9 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   boundary.open(kBoundaryText, true);
 
   Drawing drawing(*chooser, from, count, boundary);
-  std::string labels;
   for (int line = 1; line <= lineCount; ++line) {
-    if (!drawing.drawLine(labels)) {
+    std::string_view labels = drawing.drawLine();
+    if (labels.empty()) {
       writeErrorText("fewer than seven distinct balls can be drawn: line = " +
                      std::to_string(line));
       result.code = RunResult::STOPPED;

@@ -1,7 +1,6 @@
 #include "picking/pickable.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "common/error_text.h"
 #include "picking/number_text.h"
@@ -28,24 +27,29 @@ void Pickable::initialize() {
   bufferIndex = 0;
   tablePosition = 0;
   sum = 0;
-  weight[0] = 0;
-  for (int i = 0; i < 100; ++i) {
-    labels[i] = std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
+  setWeight(0, 0);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    labels[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
   }
 }
 
+void Pickable::setWeight(int ball, double value) {
+  weight_[static_cast<std::size_t>(ball)] = value;
+  sumsStale_ = true;
+}
+
+void Pickable::setScale(double value) {
+  scale_ = value;
+  sumsStale_ = true;
+}
+
 void Pickable::sumWeights() const {
-  // Compared bit for bit, so that a NaN equals itself and a changed value never passes.
-  if (sumsReady_ && std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) == 0 &&
-      std::memcmp(&searchedScale_, &scale, sizeof scale) == 0) {
-    return;
-  }
-  searchedWeight_ = weight;
-  searchedScale_ = scale;
+  if (!sumsStale_) return;
+  const double scale = scale_;
   double running = 0;
   bool rise = true;
   for (int ball = 1; ball <= 37; ++ball) {
-    running += weight[ball];  // rounded after each addition, in ball order
+    running += weight_[ball];  // rounded after each addition, in ball order
     if (ball > 1 && !(running >= runningSum_[ball - 1])) rise = false;
     runningSum_[ball] = running;
   }
@@ -59,25 +63,23 @@ void Pickable::sumWeights() const {
     while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
     guide_[k] = static_cast<std::uint8_t>(ball);
   }
-  sumsReady_ = true;
+  sumsStale_ = false;
 }
 
 int Pickable::weightedSearch(std::uint32_t r) const {
   sumWeights();
-  double target = static_cast<double>(r) * scale;
+  double target = static_cast<double>(r) * scale_;
   int ball = useGuide_ ? guide_[r >> 24] : 1;
   while (ball <= 37 && !(runningSum_[ball] >= target)) ++ball;
   return ball <= 37 ? ball : -1;
 }
-
-std::string Pickable::foldedLabel(int ball) const { return labels[fold(ball)]; }
 
 int Weight::pick(int) {
   if (randomNumber == nullptr || !randomNumber->generator) return -1;
   return weightedSearch(randomNumber->generator->next());
 }
 
-std::string Weight::label(int ball) { return foldedLabel(ball); }
+std::string_view Weight::label(int ball) const { return foldedLabel(ball); }
 
 int Tint::pick(int) {
   if (bufferIndex >= 6) {
@@ -87,7 +89,7 @@ int Tint::pick(int) {
   return weightedSearch(bitBuffer[bufferIndex++]);
 }
 
-std::string Tint::label(int ball) { return foldedLabel(ball); }
+std::string_view Tint::label(int ball) const { return foldedLabel(ball); }
 
 Mapping::Mapping() {
   initialize();
@@ -115,13 +117,13 @@ Mapping::Mapping() {
 
 int Mapping::pick(int value) { return manyOneTable[fold(value)]; }
 
-std::string Mapping::label(int ball) { return foldedLabel(ball); }
+std::string_view Mapping::label(int ball) const { return foldedLabel(ball); }
 
 int Transparent::pick(int value) { return value; }
 
-std::string Transparent::label(int ball) {
-  if (ball < 0 || ball > 99) return std::string();
-  return labels[ball];
+std::string_view Transparent::label(int ball) const {
+  if (ball < 0 || ball > 99) return std::string_view();
+  return labelOf(ball);
 }
 
 std::unique_ptr<Pickable> makePickable(const Options& options) {

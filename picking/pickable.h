@@ -3,17 +3,23 @@
 // printed label of a ball. Weight draws from its RandomNumber's generator, Tint from bits
 // of the random table, Mapping through manyOneTable, Transparent returns the value itself.
 // The caller fills a new chooser with loadWeights, sets tablePosition and tableSize (and
-// randomNumber for Weight), and deletes it at the end of its run.
+// randomNumber for Weight), and deletes it at the end of its run. The weights and the scale
+// change only through setWeight and setScale, so the search's running sums are rebuilt
+// exactly when one of them changed.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "picking/options.h"
 
 class RandomNumber;
+
+// 0 below 1, the value for 1 to 37, (value mod 37) + 1 above.
+int fold(int value);
 
 class Pickable {
  public:
@@ -21,14 +27,19 @@ class Pickable {
   // A ball number, or -1 when the weighted search finds none (then it is no ball). A
   // Mapping gives whatever the many-one file says, which may lie outside 0..99.
   virtual int pick(int value) = 0;
-  virtual std::string label(int ball) = 0;
+  // Three bytes, the two digits and a blank; it stays valid as long as the chooser.
+  virtual std::string_view label(int ball) const = 0;
 
   // Clears the buffer index, the table position and the sum, and builds the labels.
   void initialize();
 
-  double scale = 0;  // sum times 2^-32
+  // Index 0 stands for no ball and holds 0.
+  double weight(int ball) const { return weight_[static_cast<std::size_t>(ball)]; }
+  void setWeight(int ball, double value);
+  double scale() const { return scale_; }  // sum times 2^-32
+  void setScale(double value);
+
   double sum = 0;
-  std::array<double, 38> weight{};  // index 0 stands for no ball
   int lineCount = 0;                // repeat - from
   int from = 0;
   int bufferIndex = 0;
@@ -38,27 +49,30 @@ class Pickable {
   int tableSize = 0;
   RandomNumber* randomNumber = nullptr;  // borrowed; Weight only
   std::string logFileName;
-  std::array<std::string, 100> labels;  // "00 " .. "99 "
+  std::array<std::array<char, 3>, 100> labels{};  // "00 " .. "99 "
   std::array<std::uint32_t, 6> bitBuffer{};
 
  protected:
   // The first ball whose running sum of weights reaches r * scale, in double precision;
   // -1 when none does.
   int weightedSearch(std::uint32_t r) const;
-  // The label of ball folded onto 0..37; the empty text for none.
-  std::string foldedLabel(int ball) const;
+  // The label of ball folded onto 0..37.
+  std::string_view foldedLabel(int ball) const { return labelOf(fold(ball)); }
+  std::string_view labelOf(int index) const {
+    return {labels[static_cast<std::size_t>(index)].data(), 3};
+  }
 
  private:
   void sumWeights() const;
 
-  // The running sums of the weights and the scale the search last saw, rebuilt whenever
-  // either differs, and a guide from a word's top byte to the first ball it can reach
-  // (used while the sums never fall).
-  mutable std::array<double, 38> searchedWeight_{};
-  mutable double searchedScale_ = 0;
+  std::array<double, 38> weight_{};
+  double scale_ = 0;
+  // The running sums of the weights and a guide from a word's top byte to the first ball
+  // it can reach (used while the sums never fall), built on the first search after a
+  // change of a weight or the scale.
   mutable std::array<double, 38> runningSum_{};
   mutable std::array<std::uint8_t, 256> guide_{};
-  mutable bool sumsReady_ = false;
+  mutable bool sumsStale_ = true;
   mutable bool useGuide_ = false;
 };
 
@@ -67,7 +81,7 @@ class Weight : public Pickable {
   Weight() { initialize(); }
   ~Weight() override = default;
   int pick(int value) override;
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 class Tint : public Pickable {
@@ -75,7 +89,7 @@ class Tint : public Pickable {
   Tint() { initialize(); }
   ~Tint() override = default;
   int pick(int value) override;
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 class Mapping : public Pickable {
@@ -84,7 +98,7 @@ class Mapping : public Pickable {
   Mapping();
   ~Mapping() override = default;
   int pick(int value) override;
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 class Transparent : public Pickable {
@@ -93,7 +107,7 @@ class Transparent : public Pickable {
   ~Transparent() override = default;
   int pick(int value) override;
   // The label of ball unfolded; the empty text outside 0..99.
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 inline constexpr const char* kManyOneText = "many_one.txt";
@@ -102,9 +116,6 @@ inline constexpr std::size_t kManyOneLineChars = 63;
 // Folded value (0..37) to ball; process-wide. Entry 0 is never loaded, and an entry that a
 // load does not replace keeps what it had.
 extern std::array<int, 38> manyOneTable;
-
-// 0 below 1, the value for 1 to 37, (value mod 37) + 1 above.
-int fold(int value);
 
 // The chooser the options select: Transparent under "-w-", else Mapping for "-m", else
 // Tint for "-g", else Weight.
