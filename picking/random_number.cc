@@ -10,7 +10,6 @@ MANAGE_MEMO manageMemo;
 
 namespace {
 
-constexpr std::uint32_t kClockMask = 0xF423F;
 constexpr int kMaxSizeKB = 2097151;
 constexpr int kValuesPerGroup = 32;
 
@@ -135,7 +134,7 @@ int RandomNumber::write(std::string& path) {
   std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit);
   if (toFile && !writer->open()) return 0;
   setUpWriter(*writer, separator);
-  if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & kClockMask);
+  if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
   reseed();
   if (high == 63 && low == 0) {
     sixBits = true;

@@ -1,6 +1,7 @@
 #include "picking/run_steps.h"
 
 #include "common/error_text.h"
+#include "common/prng.h"
 #include "picking/load_weights.h"
 #include "picking/random_table.h"
 #include "picking/weights_file.h"
@@ -38,7 +39,7 @@ std::unique_ptr<Pickable> loadChooser(const std::string& fileName, const Options
 int runSeed(std::uint32_t setting) {
   if (setting != 0) return static_cast<int>(setting);
   // A bit mask, not a remainder: 0 to 999999.
-  return static_cast<int>(static_cast<std::uint32_t>(platform::now()) & 0xF423Fu);
+  return static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
 }
 
 std::unique_ptr<RandomNumber> makeRandomNumber(const RunSettings& s, int seed, int skip,

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::size_t kKunFileLimit = 9728;
+#include "tarvo/text_line.h"
+
+inline constexpr std::size_t kKunFileLimit = kTextBufferBytes;
 
 // The cells of a KUN file, row after row, or the message of the first fault.
 struct KunCells {

@@ -46,8 +46,8 @@ int convertXbm(Options& options) {
     case XbmRead::kRead:
       break;
   }
-  if (scan.hasWidth) options.pictureWidth = scan.width;
-  if (scan.hasHeight) options.pictureHeight = scan.height;
+  if (scan.hasWidth()) options.pictureWidth = scan.width();
+  if (scan.hasHeight()) options.pictureHeight = scan.height();
   if (!readable("tarvo.csv")) {
     writeErrorText("Software may produce tarvo.csv from tarvo.xbm");
     options.produceCsv = true;

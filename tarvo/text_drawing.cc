@@ -4,12 +4,12 @@
 #include "common/time_name.h"
 #include "platform/text_file.h"
 #include "tarvo/kun.h"
+#include "tarvo/text_line.h"
 
 std::string lastTrueFileName;
 
 namespace {
 
-constexpr std::size_t kMaxLine = 9727;
 constexpr std::size_t kMaxPatterns = 30;
 constexpr std::size_t kMaxPatternBytes = 10;
 constexpr char kClearCell = '^';
@@ -33,7 +33,7 @@ bool readPatterns(const std::string& fileName, PatternList& patterns) {
   if (!in.isOpen()) return false;
   std::vector<std::string> lines;
   std::string line;
-  while (lines.size() < kMaxPatterns && in.readLine(kMaxLine, line)) lines.push_back(line);
+  while (lines.size() < kMaxPatterns && in.readLine(kMaxTextLine, line)) lines.push_back(line);
   patterns = patternsOf(lines);
   return true;
 }
@@ -77,7 +77,7 @@ bool applyTruePatterns(const std::string& name) {
   lastTrueFileName = timeName.name(true);
   platform::TextOut out(lastTrueFileName);
   std::string line;
-  while (drawing.readLine(kMaxLine, line)) {
+  while (drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, '"');
     out << line << "\n";
   }
@@ -98,7 +98,7 @@ bool textToXbm(const std::string& name) {
   int height = 0;
   int width = 0;
   std::string line;
-  while (height < Picture::kSide && drawing.readLine(kMaxLine, line)) {
+  while (height < Picture::kSide && drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, kClearCell);
     width = drawLine(line, height++);
   }
