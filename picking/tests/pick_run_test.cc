@@ -407,22 +407,47 @@ TEST_F(PickRun, CompletesTheNamedFileAndSwingsOnRequest) {
   expectSevenAscending(fileBytes(result.outputName), 20);
 }
 
-TEST(FillManageMemo, TarvosSettings) {
-  Options options;
-  options.useFenly = true;
-  options.generatorKind = 6;
-  manageMemo.seed = 99;
-  fillManageMemo(options);
-  EXPECT_FALSE(manageMemo.csv);
-  EXPECT_TRUE(manageMemo.sixBits);
-  EXPECT_TRUE(manageMemo.toFile);
-  EXPECT_EQ(manageMemo.path, std::filesystem::current_path().string() + "/fenly.txt");
-  EXPECT_EQ(manageMemo.low, 1);
-  EXPECT_EQ(manageMemo.high, 37);
-  EXPECT_EQ(manageMemo.lineLimit, 2147483647);
-  EXPECT_EQ(manageMemo.generatorKind, 6);
-  EXPECT_EQ(manageMemo.sizeKB, 768);
-  EXPECT_EQ(manageMemo.seed, 99);
+// What tarvo's settings show in a run's files: the random-number file it writes when one is
+// missing ("fenly.txt" here, lines of 20 numbers each with a blank, 768 KB; 1 to 37, or
+// six-bit values under "-g") and the generator kind in the log header.
+TEST_F(PickRun, TarvosSettingsShowInTheRandomNumberFileAndTheLog) {
+  struct Case {
+    bool weightBalls, useFenly;
+    int generatorKind;
+    int low, high;
+    const char* kindText;
+  };
+  const Case cases[] = {{false, false, 1, 1, 37, " / Adding "}, {true, true, 6, 0, 63, " % Adding "}};
+  for (const Case& c : cases) {
+    std::filesystem::remove("fenly.txt");
+    std::filesystem::remove("TV.LOG");
+    options_.weightBalls = c.weightBalls;
+    options_.useFenly = c.useFenly;
+    options_.generatorKind = c.generatorKind;
+    fillManageMemo(options_);
+    putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "400", "TV.LOG", "401"));
+    ASSERT_EQ(run().code, RunResult::PICKED) << c.useFenly;
+    EXPECT_NE(fileBytes("TV.LOG").find(c.kindText), std::string::npos) << c.useFenly;
+    std::string fenly = fileBytes("fenly.txt");
+    EXPECT_GE(fenly.size(), 768u * 1024) << c.useFenly;
+    EXPECT_LT(fenly.size(), 768u * 1024 + 64) << c.useFenly;
+    // Full lines of 20 numbers; the last one may be shorter.
+    int lowest = 99, highest = 0;
+    for (std::size_t line = 0, end; line < fenly.size(); line = end + 2) {
+      end = fenly.find("\r\n", line);
+      ASSERT_NE(end, std::string::npos);
+      ASSERT_TRUE(end - line == 60 || end + 2 == fenly.size()) << line;
+      ASSERT_EQ((end - line) % 3, 0u) << line;
+      for (std::size_t at = line; at < end; at += 3) {
+        ASSERT_EQ(fenly[at + 2], ' ') << at;
+        int value = std::atoi(fenly.substr(at, 2).c_str());
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+      }
+    }
+    EXPECT_EQ(lowest, c.low) << c.useFenly;
+    EXPECT_EQ(highest, c.high) << c.useFenly;
+  }
 }
 
 TEST(PadNumber, RightAlignsAndNeverCuts) {
