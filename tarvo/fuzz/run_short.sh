@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
 # Runs each fuzz target of a TARVO_FUZZ build for a short while (FUZZ_SECONDS, default 20)
-# from the seed corpus, in a scratch corpus so the seeds stay as committed. Fails on the
-# first crash, leak or sanitizer report.
+# from the seed corpus, in a scratch corpus so the seeds stay as committed. A crash, leak
+# or sanitizer report fails the run; its reproducer is kept in <build-dir>/fuzz-crashes/
+# and named in the failure message.
 # Usage: tarvo/fuzz/run_short.sh <build-dir>
 set -eu
 build=$(cd "${1:?usage: run_short.sh <build-dir>}" && pwd)
 seconds=${FUZZ_SECONDS:-20}
 here=$(cd "$(dirname "$0")" && pwd)
+crashes="$build/fuzz-crashes"
+mkdir -p "$crashes"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in xbm_reader kun_expander text_drawing; do
+targets="xbm_reader kun_expander text_drawing weights_file many_one random_number_text"
+failed=0
+for target in $targets; do
   fuzzer="$build/fuzz/fuzz_$target"
   [ -x "$fuzzer" ] || { echo "missing $fuzzer (configure with CC=clang CXX=clang++ -DTARVO_FUZZ=ON)" >&2; exit 1; }
-  mkdir -p "$scratch/$target"
+  # The targets read and write their inputs' files in the current directory.
+  mkdir -p "$scratch/$target/corpus" "$scratch/$target/work"
+  rm -f "$crashes/$target-"*
   echo "== fuzz_$target for ${seconds}s"
   status=0
-  (cd "$scratch" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -max_len=12000 \
-      -artifact_prefix="$scratch/$target-" "$scratch/$target" "$here/corpus/$target") \
-      >"$scratch/$target.log" 2>&1 || status=$?
+  (cd "$scratch/$target/work" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+      -max_len=12000 -artifact_prefix="$crashes/$target-" \
+      "$scratch/$target/corpus" "$here/corpus/$target") >"$scratch/$target.log" 2>&1 || status=$?
   grep -E '^(#[0-9]+.*DONE|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' \
       "$scratch/$target.log" || true
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$scratch/$target.log" >&2
-    echo "fuzz_$target failed (exit $status)" >&2
-    exit 1
+    kept=$(ls "$crashes/$target-"* 2>/dev/null || true)
+    echo "fuzz_$target failed (exit $status); reproducer: ${kept:-none written}" >&2
+    failed=1
   fi
 done
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzzing: no crash"
