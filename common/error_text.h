@@ -1,6 +1,6 @@
 // The error file "error.txt" in the current directory: the last failure of the program,
-// one message and a line end, rewritten by every report. A report that cannot be written
-// is lost silently.
+// one message and a line end, rewritten whole by every report (a reader never sees a
+// partial message). A report that cannot be written goes to standard error instead.
 #pragma once
 
 #include <string>

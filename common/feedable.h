@@ -2,85 +2,107 @@
 // separator, ends the line after itemsPerLine items and keeps a running byte count that
 // its caller uses as a budget. The Count writers stop after lineLimit line ends: their feed
 // then returns 0x7FFFFFFF, which ends any budget.
-// Order of use: construct, set the fields (itemsPerLine, itemWidth, newlineBytes,
-// separator, separatorLength, bytesPerItem, and zero the counts), open (file writers),
-// feed any number of times, finish once, delete.
+//
+// The layout is fixed at construction and the counts start at zero. Order of use:
+// construct, open (file writers), feed any number of times, finish once, delete.
+//
+// Write failures (a full disk, a closed pipe) are reported, never passed over: from the
+// first failed write on, feed writes nothing more and returns 0x7FFFFFFF, so the caller's
+// budget loop ends at once; failed() is true and finish returns false. A file writer then
+// leaves the old file as it was (the new one is written beside it and renamed over it only
+// by a successful finish), and errorText and "error.txt" hold the message of a file that
+// cannot be opened. A writer deleted without finish keeps no new file.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/text_file.h"
+
+// How a writer lays out its lines; bytesPerItem is itemWidth + the separator's length.
+struct LineLayout {
+  int itemsPerLine;
+  int itemWidth;
+  int newlineBytes;
+  std::string separator;
+};
 
 class Feedable {
  public:
   virtual ~Feedable() = default;
-  // Ends the output, with pad filling the last line with separators; always true.
-  virtual bool finish(bool pad) = 0;
-  // Writes one item; returns totalBytes after it.
-  virtual int feed(const std::string& item) = 0;
+  Feedable(const Feedable&) = delete;
+  Feedable& operator=(const Feedable&) = delete;
 
-  // Opens fileName, truncating it. On failure errorText and "error.txt" hold
+  // Ends the output, with pad filling the last line with separators; false when a write
+  // failed (now or before), true otherwise.
+  virtual bool finish(bool pad) = 0;
+  // Writes one item; returns totalBytes after it (0x7FFFFFFF after a failed write).
+  virtual int feed(std::string_view item) = 0;
+
+  // Opens fileName for its replacement. On failure errorText and "error.txt" hold
   // "e12: file.open( <fileName> )" and the result is false.
   bool open();
+  bool failed() const { return stream.failed(); }
 
-  int bytesPerItem = 0;
-  int itemsPerLine = 0;
+  const int bytesPerItem;
+  const int itemsPerLine;
+  const int itemWidth;
+  const int separatorLength;
+  const int newlineBytes;
+  const std::string separator;
+  const std::string fileName;
+  const int lineLimit;
   int itemsInLine = 0;
-  int itemWidth = 0;
   int linesWritten = 0;
-  int separatorLength = 0;
-  int newlineBytes = 0;
   int totalBytes = 0;
-  platform::TextOut stream;
   std::string errorText;
-  std::string fileName;
-  std::string separator;
-  int lineLimit = 0;
 
  protected:
-  // The shared steps; out is the file stream or standard output.
-  int feedPlain(platform::TextOut& out, const std::string& item);
-  int feedCounted(platform::TextOut& out, const std::string& item);
-  void finishPlain(platform::TextOut& out, bool pad);
-  void finishCounted(platform::TextOut& out, bool pad);
+  // name is "" for the standard-output writers, lineLimit 0 for the plain ones.
+  Feedable(const LineLayout& layout, std::string name, int limit);
+
+  // The shared steps, on the file stream or standard output.
+  int feedPlain(std::string_view item);
+  int feedCounted(std::string_view item);
+  bool finishPlain(bool pad);
+  bool finishCounted(bool pad);
+  // Ends the output: closes the file writers' stream (renaming the new file into place)
+  // or flushes standard output; false (and, for a file, the message) when a write failed.
+  bool endOutput();
+
+  platform::TextOut stream;
+
+ private:
+  void lineEnd();
+  // The result of a feed: the budget, or the largest int once the output failed.
+  int budget();
+  void reportFailure();
 };
 
 class FileOutputNewLine : public Feedable {
  public:
-  explicit FileOutputNewLine(const std::string& name) { fileName = name; }
+  FileOutputNewLine(const std::string& name, const LineLayout& layout);
   bool finish(bool pad) override;
-  int feed(const std::string& item) override;
+  int feed(std::string_view item) override;
 };
 
 class FileOutputNewLineCount : public Feedable {
  public:
-  FileOutputNewLineCount(const std::string& name, int limit) {
-    fileName = name;
-    lineLimit = limit;
-  }
+  FileOutputNewLineCount(const std::string& name, int limit, const LineLayout& layout);
   bool finish(bool pad) override;
-  int feed(const std::string& item) override;
+  int feed(std::string_view item) override;
 };
 
 class StandardOutputNewLine : public Feedable {
  public:
-  StandardOutputNewLine() { out_.openStandardOutput(); }
+  explicit StandardOutputNewLine(const LineLayout& layout);
   bool finish(bool pad) override;
-  int feed(const std::string& item) override;
-
- private:
-  platform::TextOut out_;
+  int feed(std::string_view item) override;
 };
 
 class StandardOutputNewLineCount : public Feedable {
  public:
-  explicit StandardOutputNewLineCount(int limit) {
-    lineLimit = limit;
-    out_.openStandardOutput();
-  }
+  StandardOutputNewLineCount(int limit, const LineLayout& layout);
   bool finish(bool pad) override;
-  int feed(const std::string& item) override;
-
- private:
-  platform::TextOut out_;
+  int feed(std::string_view item) override;
 };

@@ -3,8 +3,6 @@
 #include "platform/file_system.h"
 #include "platform/process.h"
 
-std::string currentDirectory() { return platform::currentDirectory(); }
-
 int shellOpen(const std::string& file, const std::string& params, std::size_t maxChars) {
   if (file.size() > maxChars || params.size() > maxChars) return 0;
   return platform::openDocument(file, params);

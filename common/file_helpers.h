@@ -1,10 +1,8 @@
 // Small helpers on files and the desktop that several programs share.
 #pragma once
 
+#include <cstddef>
 #include <string>
-
-// The current working directory.
-std::string currentDirectory();
 
 // Opens file with the program the desktop associates with it, without waiting; non-zero
 // when the request was started. file and params longer than maxChars are refused (0): a

@@ -25,34 +25,29 @@ int digitValue(const std::string& digits) {
 }
 
 Numbered::Numbered(const std::string& token) {
-  length = static_cast<int>(token.size());
-  digitCount = static_cast<int>(trailingDigits(token));
-  prefixLength = length - digitCount;
-  digitText = token.substr(static_cast<std::size_t>(prefixLength));
-  prefixText = token.substr(0, static_cast<std::size_t>(prefixLength));
+  std::size_t prefixLength = token.size() - trailingDigits(token);
+  digitText = token.substr(prefixLength);
+  prefixText = token.substr(0, prefixLength);
 }
 
 bool Numbered::splitSecond() {
   if (prefixText.empty()) return false;
-  shortLength = prefixLength - 1;
-  std::string shortened = prefixText.substr(0, static_cast<std::size_t>(shortLength));
+  std::string shortened = prefixText.substr(0, prefixText.size() - 1);
   std::size_t n = trailingDigits(shortened);
-  if (n == 0) {
-    hasSecond = false;
+  hasSecond_ = n > 0;
+  if (!hasSecond_) {
     secondPrefixText.clear();
     secondDigitText.clear();
     return false;
   }
-  hasSecond = true;
-  digitCount = static_cast<int>(n);
-  prefixLength = shortLength - digitCount;
-  secondDigitText = shortened.substr(static_cast<std::size_t>(prefixLength));
-  secondPrefixText = shortened.substr(0, static_cast<std::size_t>(prefixLength));
+  std::size_t prefixLength = shortened.size() - n;
+  secondDigitText = shortened.substr(prefixLength);
+  secondPrefixText = shortened.substr(0, prefixLength);
   return true;
 }
 
-std::string Numbered::prefix() const { return hasSecond ? secondPrefixText : prefixText; }
+std::string Numbered::prefix() const { return hasSecond_ ? secondPrefixText : prefixText; }
 
 int Numbered::number() const { return digitValue(digitText); }
 
-int Numbered::secondNumber() const { return hasSecond ? digitValue(secondDigitText) : -1; }
+int Numbered::secondNumber() const { return hasSecond_ ? digitValue(secondDigitText) : -1; }

@@ -21,14 +21,13 @@ class Numbered {
   // -1 unless splitSecond succeeded, else the second digit run's value.
   int secondNumber() const;
 
-  bool hasSecond = false;
-  int length = 0;
-  int prefixLength = 0;
-  int digitCount = 0;
-  int shortLength = 0;
+ private:
+  // The token split at its trailing digits, and the prefix split once more; the second
+  // pair is set only together with hasSecond_.
+  bool hasSecond_ = false;
   std::string prefixText;
-  std::string secondPrefixText;
   std::string digitText;
+  std::string secondPrefixText;
   std::string secondDigitText;
 };
 

@@ -6,6 +6,38 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
+namespace {
+
+// Whether the list on disk is the one this process last wrote.
+bool listIsFresh = false;
+
+bool isKept(const TemporaryFileRules& rules, const std::string& name) {
+  for (const std::string& kept : rules.keptNames) {
+    if (strcasecmp(kept.c_str(), name.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+bool matchesPattern(const TemporaryFileRules& rules, const std::string& name) {
+  for (const char* pattern : rules.patterns) {
+    if (pattern == nullptr) break;
+    if (platform::wildcardMatch(pattern, name)) return true;
+  }
+  return false;
+}
+
+bool mayDelete(const TemporaryFileRules& rules, const std::string& name,
+               const std::string& inputName) {
+  // The list holds bare names; a line with a directory in it is not ours to delete.
+  if (name.find(platform::kPathSeparator) != std::string::npos) return false;
+  if (!matchesPattern(rules, name) || isKept(rules, name)) return false;
+  if (inputName.empty()) return true;
+  return strcasecmp(name.c_str(), inputName.c_str()) != 0 &&
+         !platform::sameFile(name, inputName);
+}
+
+}  // namespace
+
 const TemporaryFileRules& tarvoTemporaryFiles() {
   static const TemporaryFileRules rules{
       {"err*.txt", "pic*.txt", "und*.bin", nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -21,41 +53,30 @@ const TemporaryFileRules& morvikTemporaryFiles() {
 }
 
 int listTemporaryFiles(const TemporaryFileRules& rules) {
-  platform::TextOut list(kRemoveErrorText);
-  if (!list.isOpen()) {
-    writeErrorText("ofstream remove_e(REMOVE_ERROR_TEXT)");
-    return 0;
-  }
-  for (const char* pattern : rules.patterns) {
-    if (pattern == nullptr) break;
-    for (const std::string& name : platform::findFiles(pattern)) {
-      // The list holds one name a line; a name with a line feed in it cannot be one.
-      if (name.find('\n') != std::string::npos) continue;
-      list << name << "\n";
+  listIsFresh = false;
+  platform::TextOut list(kRemoveErrorText, platform::TextOut::Mode::kReplace);
+  if (list.isOpen()) {
+    for (const char* pattern : rules.patterns) {
+      if (pattern == nullptr) break;
+      for (const std::string& name : platform::findFiles(pattern)) {
+        // The list holds one name a line; a name with a line feed in it cannot be one.
+        if (name.find('\n') != std::string::npos) continue;
+        list << name << "\n";
+      }
     }
+    listIsFresh = list.close();
   }
-  return 1;
+  if (!listIsFresh) writeErrorText("ofstream remove_e(REMOVE_ERROR_TEXT)");
+  return listIsFresh ? 1 : 0;
 }
 
-namespace {
-
-bool isKept(const TemporaryFileRules& rules, const std::string& name) {
-  for (const std::string& kept : rules.keptNames) {
-    if (strcasecmp(kept.c_str(), name.c_str()) == 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool removeTemporaryFiles(const TemporaryFileRules& rules) {
+bool removeTemporaryFiles(const TemporaryFileRules& rules, const std::string& inputName) {
+  if (!listIsFresh) return false;
   platform::TextIn list(kRemoveErrorText);
   if (!list.isOpen()) return false;
   std::string name;
   while (list.readLine(255, name)) {
-    // The list holds bare names; a line with a directory in it is not ours to delete.
-    if (name.find(platform::kPathSeparator) != std::string::npos) continue;
-    if (!isKept(rules, name)) platform::removeFile(name);
+    if (mayDelete(rules, name, inputName)) platform::removeFile(name);
   }
   return true;
 }

@@ -1,6 +1,11 @@
 // The removal of a program's temporary files at start, in two steps that meet in the list
 // "remove_e.txt": listTemporaryFiles writes the names in the current directory that match
 // the program's patterns, removeTemporaryFiles deletes the listed files but the kept ones.
+//
+// The removal deletes only what it can vouch for: a listed name that matches one of the
+// program's own patterns, is no kept name, and is not the run's input file; and nothing
+// at all unless this process has just written the list afresh (a stale list left by
+// another user or an older run names nothing to delete).
 #pragma once
 
 #include <array>
@@ -21,7 +26,9 @@ const TemporaryFileRules& tarvoTemporaryFiles();
 // morvik: errors and its outputs, but its input "who.txt" and "tabulate.txt".
 const TemporaryFileRules& morvikTemporaryFiles();
 
-// 1 when the list was written; 0 (and "error.txt" says so) when it could not be created.
+// 1 when the list was written whole; 0 (and "error.txt" says so) when it could not be.
 int listTemporaryFiles(const TemporaryFileRules& rules);
-// True when the list was read. Stops at a line longer than 255 characters.
-bool removeTemporaryFiles(const TemporaryFileRules& rules);
+// True when the list was read. Stops at a line longer than 255 characters. Deletes
+// nothing (false) unless the last listTemporaryFiles of this process succeeded, and never
+// inputName (the file the run reads, by name or as the same file), "" for none.
+bool removeTemporaryFiles(const TemporaryFileRules& rules, const std::string& inputName);

@@ -11,9 +11,11 @@ int TimeName::serial = 0;
 
 namespace {
 
+// Rewritten whole, so a run reading it at the same time sees the old serial or the new.
 void writeSerial() {
-  platform::TextOut out(kSerialText);
+  platform::TextOut out(kSerialText, platform::TextOut::Mode::kReplace);
   out << TimeName::serial << "\n";
+  out.close();
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   }
   if (options.cleanUp) {
     listTemporaryFiles(morvikTemporaryFiles());
-    removeTemporaryFiles(morvikTemporaryFiles());
+    removeTemporaryFiles(morvikTemporaryFiles(), options.inputName);
   }
 
   std::string templateLine;

@@ -119,7 +119,7 @@ void fillManageMemo(const Options& options) {
   manageMemo.csv = false;
   manageMemo.sixBits = options.useFenly;
   manageMemo.toFile = true;
-  manageMemo.path = currentDirectory() + platform::kPathSeparator + kRandomNumberText;
+  manageMemo.path = platform::currentDirectory() + platform::kPathSeparator + kRandomNumberText;
   manageMemo.low = 1;
   manageMemo.high = 37;
   manageMemo.lineLimit = RandomNumber::kNoLineLimit;

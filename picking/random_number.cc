@@ -13,14 +13,17 @@ namespace {
 constexpr int kMaxSizeKB = 2097151;
 constexpr int kValuesPerGroup = 32;
 
-std::unique_ptr<Feedable> makeWriter(bool toFile, const std::string& path, int lineLimit) {
+// 20 items of two characters a line, each followed by the separator.
+std::unique_ptr<Feedable> makeWriter(bool toFile, const std::string& path, int lineLimit,
+                                     const std::string& separator) {
+  const LineLayout layout{20, 2, 2, separator};
   bool limited = lineLimit != RandomNumber::kNoLineLimit;
   if (toFile) {
-    if (limited) return std::make_unique<FileOutputNewLineCount>(path, lineLimit);
-    return std::make_unique<FileOutputNewLine>(path);
+    if (limited) return std::make_unique<FileOutputNewLineCount>(path, lineLimit, layout);
+    return std::make_unique<FileOutputNewLine>(path, layout);
   }
-  if (limited) return std::make_unique<StandardOutputNewLineCount>(lineLimit);
-  return std::make_unique<StandardOutputNewLine>();
+  if (limited) return std::make_unique<StandardOutputNewLineCount>(lineLimit, layout);
+  return std::make_unique<StandardOutputNewLine>(layout);
 }
 
 // Value j (0..31) of the 192-bit sequence of six words, bit 0 of word 0 first.
@@ -30,17 +33,6 @@ int sixBitValue(const std::uint32_t (&words)[6], int j) {
   std::uint32_t value = words[word] >> offset;
   if (offset > 26) value |= words[word + 1] << (32 - offset);
   return static_cast<int>(value & 63u);
-}
-
-// 20 items of two characters a line, each followed by the separator.
-void setUpWriter(Feedable& writer, const std::string& separator) {
-  writer.itemsPerLine = 20;
-  writer.itemWidth = 2;
-  writer.newlineBytes = 2;
-  writer.itemsInLine = writer.linesWritten = writer.totalBytes = 0;
-  writer.separator = separator;
-  writer.separatorLength = static_cast<int>(separator.size());
-  writer.bytesPerItem = writer.itemWidth + writer.separatorLength;
 }
 
 }  // namespace
@@ -131,9 +123,8 @@ int RandomNumber::write(std::string& path) {
       out << path << "\n";
     }
   }
-  std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit);
+  std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit, separator);
   if (toFile && !writer->open()) return 0;
-  setUpWriter(*writer, separator);
   if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
   reseed();
   if (high == 63 && low == 0) {
@@ -145,6 +136,5 @@ int RandomNumber::write(std::string& path) {
   } else {
     feedInterval(*writer, sizeKB * 1024);
   }
-  writer->finish(csv);
-  return 1;
+  return writer->finish(csv) ? 1 : 0;
 }

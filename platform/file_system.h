@@ -10,8 +10,11 @@ namespace platform {
 // Joins a directory and a name on this platform, where the Windows programs used "\".
 inline constexpr char kPathSeparator = '/';
 
+// The current directory as an absolute path, or "" when it cannot be read (longer than
+// PATH_MAX, removed, outside the root): callers treat "" as a failure, never as "/".
 std::string currentDirectory();
-// The directory that holds the running program (no trailing separator).
+// The directory that holds the running program (no trailing separator), or "" when it
+// cannot be found (no /proc); never the current directory in its place.
 std::string programDirectory();
 
 // The last-write time in local time as a packed DOS date and time (date in the high 16
@@ -26,5 +29,7 @@ bool wildcardMatch(const std::string& pattern, const std::string& name);
 
 bool removeFile(const std::string& name);
 bool fileExists(const std::string& name);
+// True when both names exist and are the same file (one inode, by any spelling).
+bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace platform

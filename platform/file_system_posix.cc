@@ -12,17 +12,20 @@ namespace platform {
 
 std::string currentDirectory() {
   char buffer[PATH_MAX];
-  if (getcwd(buffer, sizeof buffer) == nullptr) return std::string();
+  // getcwd fails for a directory too long or removed; a name that is not absolute (a
+  // directory outside this process's root) is no usable path either.
+  if (getcwd(buffer, sizeof buffer) == nullptr || buffer[0] != '/') return std::string();
   return buffer;
 }
 
 std::string programDirectory() {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return currentDirectory();
+  if (n <= 0) return std::string();
   std::string path(buffer, static_cast<std::size_t>(n));
   std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+  if (slash == std::string::npos || path[0] != '/') return std::string();
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 int fileAge(const std::string& name) {
@@ -86,6 +89,12 @@ bool removeFile(const std::string& name) { return unlink(name.c_str()) == 0; }
 bool fileExists(const std::string& name) {
   struct stat info;
   return stat(name.c_str(), &info) == 0;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace platform

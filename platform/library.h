@@ -1,5 +1,6 @@
 // A shared library loaded by file name from the running program's own directory (never
-// from the current directory, so a file dropped there cannot stand in for it).
+// from the current directory, so a file dropped there cannot stand in for it). When that
+// directory cannot be found, open() loads nothing and fails.
 #pragma once
 
 #include <string>

@@ -9,7 +9,11 @@ namespace platform {
 bool Library::open(const std::string& fileName) {
   close();
   if (fileName.empty() || fileName.find('/') != std::string::npos) return false;
-  std::string path = programDirectory() + kPathSeparator + fileName;
+  // Without the program's own directory nothing is loaded: any other folder could hold
+  // a stand-in.
+  std::string directory = programDirectory();
+  if (directory.empty()) return false;
+  std::string path = directory + kPathSeparator + fileName;
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   return isOpen();
 }

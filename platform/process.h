@@ -13,6 +13,11 @@ void setCommandLine(int argc, const char* const* argv);
 // first ".exe" starts at the program and sees each argument after it.
 std::string commandLine();
 
+// Reopens on /dev/null each of descriptors 0, 1 and 2 that is closed, so no file the
+// program opens later takes the place of standard output or error. Console programs call
+// it first in main; false when /dev/null cannot be opened.
+bool reopenStandardDescriptors();
+
 // Starts the desktop's opener (xdg-open) on file, with params as further arguments when
 // not empty, without a shell and without waiting. Non-zero when the opener was started.
 int openDocument(const std::string& file, const std::string& params);

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,20 @@ void setCommandLine(int argc, const char* const* argv) {
 }
 
 std::string commandLine() { return programToken() + argumentText(); }
+
+bool reopenStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // open takes the lowest free descriptor, which is fd itself.
+    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened < 0) return false;
+    if (opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+  return true;
+}
 
 int openDocument(const std::string& file, const std::string& params) {
   std::vector<std::string> args = {"xdg-open", file};

@@ -1,54 +1,117 @@
 // Files as a Windows text-mode stream sees them, which is the form every text file of the
 // system has on disk: writing "\n" puts CR LF on disk (and on standard output); reading
 // gives "\n" for CR LF, and a lone LF also ends a line. Binary data goes through
-// readBinaryFile / BinaryOut untouched.
+// readBinaryFile / writeBinaryFile untouched.
+//
+// Every open by name refuses, without blocking, a name that exists and is not a regular
+// file (a FIFO, device, socket or directory): it "cannot be opened".
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+// Buffered text output with checked writes. Output collects in a 64 KB buffer and each
+// write(2) holds whole lines only (one line longer than the buffer is the one exception),
+// so runs appending to one file at once never tear each other's lines, and a process
+// killed by a signal leaves its files ending in whole lines.
+//
+// Modes: kTruncate rewrites the file in place; kAppend adds at its end (O_APPEND);
+// kReplace writes a temporary in the same folder and close() renames it over the path
+// only when every byte reached it, so a reader sees the old file or the new one and a
+// failed write leaves the old file as it was. A file that exists and cannot be written is
+// refused in every mode. The caller must call close() (and look at its result) to keep a
+// replacement: destroying a kReplace stream that was not closed drops the temporary.
+// File ages taken from a replaced file are right only after close().
 class TextOut {
  public:
-  TextOut() = default;
-  // Opens path for writing (truncating it), or for appending when append is set.
-  explicit TextOut(const std::string& path, bool append = false) { open(path, append); }
-  ~TextOut() { close(); }
+  enum class Mode { kTruncate, kAppend, kReplace };
+  static constexpr std::size_t kBufferSize = 65536;
+
+  TextOut();
+  explicit TextOut(const std::string& path, Mode mode = Mode::kTruncate);
+  // Today's form: append set is Mode::kAppend, else Mode::kTruncate.
+  TextOut(const std::string& path, bool append);
+  ~TextOut();
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
-  bool open(const std::string& path, bool append = false);
-  // Writes to the process's standard output (or error) from now on; close() leaves it open.
+  bool open(const std::string& path, Mode mode = Mode::kTruncate);
+  bool open(const std::string& path, bool append);
+  // Writes to the process's standard output (or error) from now on; close() writes what
+  // is buffered and leaves the descriptor open. Standard error is written at each <<.
   void openStandardOutput();
   void openStandardError();
-  bool isOpen() const { return file_ != nullptr; }
-  void close();
+  bool isOpen() const { return fd_ >= 0; }
+
+  // Writes what is buffered and ends the output (in kReplace mode renames the temporary
+  // over the path, or removes it after a failure). False when a write, flush or close
+  // failed, now or before; true when nothing was open and nothing failed.
+  bool close();
+  // Ends the output without keeping it: in kReplace mode the temporary is removed and the
+  // old file stays; in the other modes the same as close().
+  void discard();
+  // True once a write, flush or close failed (ENOSPC, EPIPE, ...); later output is then
+  // dropped without further system calls.
+  bool failed() const { return failed_; }
+
+  // Append mode: when the file is not empty and its last byte is not a line end, a line
+  // end goes first (a log left by a killed run). False when the file cannot be examined.
+  bool startOnNewLine();
 
   // Writes text, each "\n" as CR LF. Does nothing when nothing is open.
   TextOut& operator<<(std::string_view text);
+  TextOut& operator<<(const char* text) { return *this << std::string_view(text); }
+  TextOut& operator<<(const std::string& text) { return *this << std::string_view(text); }
   TextOut& operator<<(char c) { return *this << std::string_view(&c, 1); }
   TextOut& operator<<(int value);
   TextOut& operator<<(long value);
   TextOut& operator<<(unsigned value);
-  void flush();
+  // Writes every buffered byte now; false when the output has failed. Called at a line end
+  // it keeps the whole-line rule.
+  bool flush();
 
  private:
-  std::FILE* file_ = nullptr;
+  // Adds bytes to the buffer; the common case, room enough, stays inline.
+  void append(const char* data, std::size_t count) {
+    if (count <= kBufferSize - used_) {
+      std::memcpy(buffer_.get() + used_, data, count);
+      used_ += count;
+      return;
+    }
+    appendInParts(data, count);
+  }
+  void appendInParts(const char* data, std::size_t count);
+  bool writeWholeLines();
+  bool writeOut(const char* data, std::size_t count);
+  void endOutput(bool keep);
+
+  int fd_ = -1;
   bool owned_ = false;
+  bool eager_ = false;  // standard error: written at each <<
+  bool failed_ = false;
+  Mode mode_ = Mode::kTruncate;
+  std::string path_;
+  std::string temporary_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
+// Buffered text input, read in 64 KB blocks.
 class TextIn {
  public:
-  TextIn() = default;
-  explicit TextIn(const std::string& path) { open(path); }
-  ~TextIn() { close(); }
+  TextIn();
+  explicit TextIn(const std::string& path);
+  ~TextIn();
   TextIn(const TextIn&) = delete;
   TextIn& operator=(const TextIn&) = delete;
 
   bool open(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   void close();
 
   // Reads one line of at most maxChars characters into line, without its line end.
@@ -61,14 +124,20 @@ class TextIn {
   bool failed() const { return failed_; }
 
  private:
-  int nextChar();
-  std::FILE* file_ = nullptr;
+  bool fill();
+  int next();
+
+  int fd_ = -1;
   bool failed_ = false;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
 };
 
-// The whole file as bytes; false when it cannot be opened.
+// The whole file as bytes; false when it cannot be opened or read.
 bool readBinaryFile(const std::string& path, std::string& bytes);
-// Writes bytes as they are, truncating the file; false when it cannot be created.
+// Replaces the file with bytes as they are, atomically (as TextOut's kReplace); false,
+// with the old file intact, when it cannot be written whole.
 bool writeBinaryFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -1,66 +1,225 @@
 #include "platform/text_file.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-// Opens a file for reading; a directory is no file here, as it was not on Windows.
-std::FILE* openForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
+// Opens path with flags (O_NONBLOCK added, so a FIFO cannot block the open) and keeps the
+// descriptor only when it is a regular file; -1 otherwise.
+int openRegular(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
   struct stat info;
-  if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(file);
-    return nullptr;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
   }
-  return file;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// True when path does not exist, or is a regular file this process may write.
+bool replaceable(const std::string& path, mode_t& mode) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
+  if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return false;
+  mode = info.st_mode & 07777;
+  return true;
+}
+
+// A new file beside path for its replacement. Its name starts with "." and ends in ".tmp",
+// so no temporary-file pattern of the programs (all "xyz*.txt" or "xyz*.bin") matches it.
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+  mode_t mode = 0;
+  if (!replaceable(path, mode)) return -1;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = folder + "." + base + "." + std::to_string(getpid()) + "-" +
+                std::to_string(counter++) + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      // A replaced file keeps its permissions; a new one gets the umask's.
+      if (mode != 0) fchmod(fd, mode);
+      return fd;
+    }
+    if (errno != EEXIST) break;
+  }
+  temporary.clear();
+  return -1;
+}
+
+// Writes all of data; false on an error (EINTR is retried).
+bool writeAll(int fd, const char* data, std::size_t count) {
+  while (count > 0) {
+    ssize_t n = ::write(fd, data, count);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Renames temporary over path when keep is set and nothing failed, else removes it.
+bool finishReplacement(const std::string& temporary, const std::string& path, bool keep) {
+  if (keep && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
 }
 
 }  // namespace
 
+TextOut::TextOut() = default;
+
+TextOut::TextOut(const std::string& path, Mode mode) { open(path, mode); }
+
+TextOut::TextOut(const std::string& path, bool append) { open(path, append); }
+
+TextOut::~TextOut() {
+  if (mode_ == Mode::kReplace) {
+    discard();
+  } else {
+    close();
+  }
+}
+
 bool TextOut::open(const std::string& path, bool append) {
+  return open(path, append ? Mode::kAppend : Mode::kTruncate);
+}
+
+bool TextOut::open(const std::string& path, Mode mode) {
   close();
-  file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
-  owned_ = file_ != nullptr;
+  failed_ = false;
+  mode_ = mode;
+  path_ = path;
+  switch (mode) {
+    case Mode::kTruncate:
+      fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
+      break;
+    case Mode::kAppend:
+      fd_ = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
+      break;
+    case Mode::kReplace:
+      fd_ = createTemporaryBeside(path, temporary_);
+      break;
+  }
+  owned_ = isOpen();
+  eager_ = false;
+  if (isOpen() && !buffer_) buffer_.reset(new char[kBufferSize]);
   return isOpen();
 }
 
 void TextOut::openStandardOutput() {
   close();
-  file_ = stdout;
+  failed_ = false;
+  mode_ = Mode::kTruncate;
+  fd_ = STDOUT_FILENO;
   owned_ = false;
+  eager_ = false;
+  if (!buffer_) buffer_.reset(new char[kBufferSize]);
 }
 
 void TextOut::openStandardError() {
-  close();
-  file_ = stderr;
-  owned_ = false;
+  openStandardOutput();
+  fd_ = STDERR_FILENO;
+  eager_ = true;
 }
 
-void TextOut::close() {
-  if (file_ == nullptr) return;
-  if (owned_) {
-    std::fclose(file_);
-  } else {
-    std::fflush(file_);
+bool TextOut::close() {
+  endOutput(true);
+  return !failed_;
+}
+
+void TextOut::discard() { endOutput(false); }
+
+void TextOut::endOutput(bool keep) {
+  if (!isOpen()) return;
+  if (keep) flush();
+  if (owned_ && ::close(fd_) != 0) failed_ = true;
+  if (mode_ == Mode::kReplace) {
+    bool kept = finishReplacement(temporary_, path_, keep && !failed_);
+    if (keep && !kept) failed_ = true;
   }
-  file_ = nullptr;
+  fd_ = -1;
   owned_ = false;
+  used_ = 0;
+  temporary_.clear();
+}
+
+bool TextOut::startOnNewLine() {
+  if (!isOpen() || mode_ != Mode::kAppend) return false;
+  if (used_ > 0) {
+    if (buffer_[used_ - 1] != '\n') *this << "\n";
+    return true;
+  }
+  // The stream writes only; the last byte is read through a descriptor of its own.
+  int reader = openRegular(path_, O_RDONLY);
+  if (reader < 0) return false;
+  struct stat info;
+  char last = '\n';
+  bool ok = fstat(reader, &info) == 0 &&
+            (info.st_size == 0 || pread(reader, &last, 1, info.st_size - 1) == 1);
+  ::close(reader);
+  if (ok && last != '\n') *this << "\n";
+  return ok;
+}
+
+bool TextOut::writeOut(const char* data, std::size_t count) {
+  if (failed_) return false;
+  if (!writeAll(fd_, data, count)) failed_ = true;
+  return !failed_;
+}
+
+// Makes room in a full buffer: writes it up to its last line end and keeps the rest; a
+// buffer holding no line end (one very long line) is written whole.
+bool TextOut::writeWholeLines() {
+  const void* found = memrchr(buffer_.get(), '\n', used_);
+  std::size_t whole = found == nullptr
+                          ? used_
+                          : static_cast<std::size_t>(static_cast<const char*>(found) -
+                                                     buffer_.get()) + 1;
+  bool ok = writeOut(buffer_.get(), whole);
+  std::memmove(buffer_.get(), buffer_.get() + whole, used_ - whole);
+  used_ -= whole;
+  return ok;
+}
+
+void TextOut::appendInParts(const char* data, std::size_t count) {
+  while (count > 0 && !failed_) {
+    if (used_ == kBufferSize) writeWholeLines();
+    std::size_t take = std::min(count, kBufferSize - used_);
+    std::memcpy(buffer_.get() + used_, data, take);
+    used_ += take;
+    data += take;
+    count -= take;
+  }
 }
 
 TextOut& TextOut::operator<<(std::string_view text) {
-  if (file_ == nullptr) return *this;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::fwrite(text.data() + start, 1, end - start, file_);
-    if (end < text.size()) std::fwrite("\r\n", 1, 2, file_);
-    start = end + 1;
+  if (!isOpen() || failed_) return *this;
+  const char* at = text.data();
+  const char* end = at + text.size();
+  while (at < end) {
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    const char* stop = found == nullptr ? end : static_cast<const char*>(found);
+    append(at, static_cast<std::size_t>(stop - at));
+    if (stop == end) break;
+    append("\r\n", 2);
+    at = stop + 1;
   }
+  if (eager_) flush();
   return *this;
 }
 
@@ -70,80 +229,139 @@ TextOut& TextOut::operator<<(long value) { return *this << std::to_string(value)
 
 TextOut& TextOut::operator<<(unsigned value) { return *this << std::to_string(value); }
 
-void TextOut::flush() {
-  if (file_ != nullptr) std::fflush(file_);
+bool TextOut::flush() {
+  if (!isOpen()) return !failed_;
+  if (used_ > 0) writeOut(buffer_.get(), used_);
+  used_ = 0;
+  return !failed_;
 }
+
+TextIn::TextIn() = default;
+
+TextIn::TextIn(const std::string& path) { open(path); }
+
+TextIn::~TextIn() { close(); }
 
 bool TextIn::open(const std::string& path) {
   close();
-  file_ = openForReading(path);
+  fd_ = openRegular(path, O_RDONLY);
   failed_ = false;
+  begin_ = end_ = 0;
+  if (isOpen() && !buffer_) buffer_.reset(new char[TextOut::kBufferSize]);
   return isOpen();
 }
 
 void TextIn::close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
-// One character of text: CR LF comes back as "\n"; EOF as -1.
-int TextIn::nextChar() {
-  int c = std::fgetc(file_);
-  if (c != '\r') return c;
-  int following = std::fgetc(file_);
-  if (following == '\n') return '\n';
-  if (following != EOF) std::ungetc(following, file_);
-  return '\r';
+// Reads the next block; false at the end of the file or on a read error.
+bool TextIn::fill() {
+  begin_ = end_ = 0;
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer_.get(), TextOut::kBufferSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    end_ = static_cast<std::size_t>(n);
+    return true;
+  }
+}
+
+// One raw byte, or -1 at the end.
+int TextIn::next() {
+  if (begin_ == end_ && !fill()) return -1;
+  return static_cast<unsigned char>(buffer_[begin_++]);
 }
 
 bool TextIn::readLine(std::size_t maxChars, std::string& line) {
   line.clear();
-  if (file_ == nullptr || failed_) return false;
+  if (!isOpen() || failed_) return false;
   bool any = false;
-  for (;;) {
-    int c = nextChar();
-    if (c == EOF) {
-      if (!any) failed_ = true;
-      return any;
-    }
+  bool ended = false;
+  // Raw bytes up to the line feed; one CR right before it belongs to the line end. More
+  // than maxChars + 1 raw bytes cannot make a line that fits.
+  while (!ended && line.size() <= maxChars + 1) {
+    if (begin_ == end_ && !fill()) break;
     any = true;
-    if (c == '\n') return true;
-    if (line.size() == maxChars) {
-      failed_ = true;
-      line.clear();
-      return false;
+    const char* at = buffer_.get() + begin_;
+    std::size_t available = end_ - begin_;
+    const void* found = std::memchr(at, '\n', available);
+    std::size_t run = found == nullptr ? available
+                                       : static_cast<std::size_t>(
+                                             static_cast<const char*>(found) - at);
+    line.append(at, run);
+    begin_ += run;
+    if (found != nullptr) {
+      ++begin_;
+      ended = true;
     }
-    line.push_back(static_cast<char>(c));
   }
+  if (!any) {
+    failed_ = true;
+    return false;
+  }
+  if (ended && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > maxChars) {
+    failed_ = true;
+    line.clear();
+    return false;
+  }
+  return true;
 }
 
 std::size_t TextIn::read(char* buffer, std::size_t count) {
-  if (file_ == nullptr) return 0;
+  if (!isOpen()) return 0;
   std::size_t n = 0;
   while (n < count) {
-    int c = nextChar();
-    if (c == EOF) break;
-    buffer[n++] = static_cast<char>(c);
+    if (begin_ == end_ && !fill()) break;
+    const char* at = buffer_.get() + begin_;
+    std::size_t available = std::min(end_ - begin_, count - n);
+    const void* found = std::memchr(at, '\r', available);
+    std::size_t run = found == nullptr ? available
+                                       : static_cast<std::size_t>(
+                                             static_cast<const char*>(found) - at);
+    std::memcpy(buffer + n, at, run);
+    n += run;
+    begin_ += run;
+    if (found == nullptr) continue;
+    // A CR: with a following LF the two are one "\n"; otherwise a character of its own.
+    ++begin_;
+    int following = next();
+    if (following == '\n') {
+      buffer[n++] = '\n';
+      continue;
+    }
+    buffer[n++] = '\r';
+    if (following >= 0) --begin_;
   }
   return n;
 }
 
 bool readBinaryFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  std::FILE* file = openForReading(path);
-  if (file == nullptr) return false;
+  int fd = openRegular(path, O_RDONLY);
+  if (fd < 0) return false;
   char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-  std::fclose(file);
-  return true;
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
 }
 
 bool writeBinaryFile(const std::string& path, std::string_view bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  return std::fclose(file) == 0;
+  std::string temporary;
+  int fd = createTemporaryBeside(path, temporary);
+  if (fd < 0) return false;
+  bool written = writeAll(fd, bytes.data(), bytes.size());
+  bool closed = ::close(fd) == 0;
+  return finishReplacement(temporary, path, written && closed);
 }
 
 }  // namespace platform

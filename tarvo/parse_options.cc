@@ -159,7 +159,7 @@ Options parseOptions(const Split& split) {
   }
   if (removeTemporaries) {
     listTemporaryFiles(tarvoTemporaryFiles());
-    removeTemporaryFiles(tarvoTemporaryFiles());
+    removeTemporaryFiles(tarvoTemporaryFiles(), fileArgument);
   }
   options.fileName = fileArgument;
   return options;

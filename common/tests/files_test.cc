@@ -5,6 +5,7 @@
 
 #include "common/error_text.h"
 #include "common/temporary_files.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "common/time_name.h"
 #include "platform/clock.h"
@@ -32,7 +33,7 @@ TEST(TemporaryFiles, TarvoRemovesItsPatternsButTrueTxt) {
     putFile(name, "x");
   }
   EXPECT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 1);
-  EXPECT_TRUE(removeTemporaryFiles(tarvoTemporaryFiles()));
+  EXPECT_TRUE(removeTemporaryFiles(tarvoTemporaryFiles(), ""));
   EXPECT_EQ(remaining(), (std::vector<std::string>{"TRUE.TXT", "pic.csv", "remove_e.txt",
                                                    "tarvo.csv", "true.txt", "und.txt"}));
 }
@@ -44,7 +45,7 @@ TEST(TemporaryFiles, MorvikKeepsWhoAndTabulateInAnySpelling) {
     putFile(name, "x");
   }
   listTemporaryFiles(morvikTemporaryFiles());
-  removeTemporaryFiles(morvikTemporaryFiles());
+  removeTemporaryFiles(morvikTemporaryFiles(), "");
   EXPECT_EQ(remaining(), (std::vector<std::string>{"WHO.TXT", "pic1.txt", "remove_e.txt",
                                                    "tabulate.txt", "who.txt"}));
 }
@@ -55,23 +56,60 @@ TEST(TemporaryFiles, EmptyListWhenNothingMatches) {
   EXPECT_EQ(fileBytes("remove_e.txt"), "");
 }
 
-TEST(TemporaryFiles, TheListIsCrLfAndItsNamesAreRemovedInOrderUntilALongLine) {
-  ScratchDir dir;
-  putFile("a.txt", "x");
-  putFile("b.txt", "x");
-  putFile(kRemoveErrorText, "a.txt\r\n" + std::string(256, 'n') + "\r\nb.txt\r\n");
-  EXPECT_TRUE(removeTemporaryFiles(tarvoTemporaryFiles()));
-  EXPECT_FALSE(platform::fileExists("a.txt"));
-  EXPECT_TRUE(platform::fileExists("b.txt"));
-}
-
-TEST(TemporaryFiles, ListedNamesWithADirectoryAreNotDeleted) {
+// The list read after a fresh listing (here replaced by hand to hold what a listing
+// cannot): names in order, up to a line too long, and only names that match a pattern.
+TEST(TemporaryFiles, RemovesListedMatchingNamesInOrderUntilALongLine) {
   ScratchDir dir;
   mkdir("sub", 0755);
-  putFile("sub/keep.txt", "x");
-  putFile(kRemoveErrorText, "sub/keep.txt\r\n");
-  removeTemporaryFiles(tarvoTemporaryFiles());
-  EXPECT_TRUE(platform::fileExists("sub/keep.txt"));
+  for (const char* name : {"err1.txt", "err2.txt", "TV.LOG", "notes.dat", "sub/err3.txt"}) {
+    putFile(name, "x");
+  }
+  ASSERT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 1);
+  putFile(kRemoveErrorText, "err1.txt\r\nTV.LOG\r\nnotes.dat\r\nsub/err3.txt\r\n" +
+                                std::string(256, 'n') + "\r\nerr2.txt\r\n");
+  EXPECT_TRUE(removeTemporaryFiles(tarvoTemporaryFiles(), ""));
+  EXPECT_EQ(remaining(), (std::vector<std::string>{"TV.LOG", "err2.txt", "notes.dat",
+                                                   "remove_e.txt", "sub"}));
+  EXPECT_TRUE(platform::fileExists("sub/err3.txt"));
+}
+
+// A list that could not be written afresh (here a disk that takes no byte) is someone
+// else's: nothing it names is deleted.
+TEST(TemporaryFiles, AStaleListDeletesNothing) {
+  ScratchDir dir;
+  for (const char* name : {"err1.txt", "TV.LOG", "notes.dat"}) putFile(name, "x");
+  putFile(kRemoveErrorText, "TV.LOG\r\nnotes.dat\r\nerr1.txt\r\n");
+  chmod(kRemoveErrorText, 0444);
+  {
+    FileSizeLimit full(0);
+    EXPECT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 0);
+  }
+  EXPECT_FALSE(removeTemporaryFiles(tarvoTemporaryFiles(), ""));
+  EXPECT_EQ(remaining(), (std::vector<std::string>{"TV.LOG", "err1.txt", "notes.dat",
+                                                   "remove_e.txt"}));
+  EXPECT_EQ(fileBytes(kRemoveErrorText), "TV.LOG\r\nnotes.dat\r\nerr1.txt\r\n");
+  EXPECT_EQ(fileBytes("error.txt"), "") << "the message goes to standard error";
+}
+
+// The file the run was asked to read is never deleted, however it is spelt.
+TEST(TemporaryFiles, TheRunsInputIsKept) {
+  struct Case { const char* input; const char* kept; };
+  const Case cases[] = {
+      {"picture.txt", "picture.txt"}, {"./picture.txt", "picture.txt"},
+      {"PICTURE.TXT", "picture.txt"}, {"who2.txt", "who2.txt"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    putFile(c.kept, "x");
+    putFile("pic1.txt", "x");
+    putFile("who3.txt", "x");
+    const TemporaryFileRules& rules =
+        c.kept[0] == 'w' ? morvikTemporaryFiles() : tarvoTemporaryFiles();
+    ASSERT_EQ(listTemporaryFiles(rules), 1);
+    EXPECT_TRUE(removeTemporaryFiles(rules, c.input));
+    EXPECT_TRUE(platform::fileExists(c.kept)) << c.input;
+    EXPECT_EQ(platform::fileExists("pic1.txt"), c.kept[0] == 'w') << c.input;
+  }
 }
 
 // A name with a line feed in it would be two lines of the list, and its second part a
@@ -83,7 +121,7 @@ TEST(TemporaryFiles, NamesHoldingALineFeedAreNotListed) {
   putFile("who1.txt", "x");
   EXPECT_EQ(listTemporaryFiles(morvikTemporaryFiles()), 1);
   EXPECT_EQ(fileBytes(kRemoveErrorText), "who1.txt\r\n");
-  removeTemporaryFiles(morvikTemporaryFiles());
+  removeTemporaryFiles(morvikTemporaryFiles(), "");
   EXPECT_TRUE(platform::fileExists("important.txt"));
   EXPECT_FALSE(platform::fileExists("who1.txt"));
 }
@@ -93,7 +131,7 @@ TEST(TemporaryFiles, ReportsAListThatCannotBeWritten) {
   mkdir(kRemoveErrorText, 0755);  // a directory stands in the list's way
   EXPECT_EQ(listTemporaryFiles(tarvoTemporaryFiles()), 0);
   EXPECT_EQ(fileBytes("error.txt"), "ofstream remove_e(REMOVE_ERROR_TEXT)\r\n");
-  EXPECT_FALSE(removeTemporaryFiles(tarvoTemporaryFiles()));
+  EXPECT_FALSE(removeTemporaryFiles(tarvoTemporaryFiles(), ""));
 }
 
 // Names made at 14:05:09 local time.

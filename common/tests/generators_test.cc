@@ -26,19 +26,27 @@ TEST(Mt19937, AgreesWithTheStandardLibraryOverManyWords) {
   for (int i = 0; i < 10000; ++i) ASSERT_EQ(genrand_int32(), standard()) << i;
 }
 
+// Each seed's key by the rule, and the first output of mt19937ar's init_by_array on that
+// key as computed by a separate implementation of the reference.
 TEST(SeedMt, SeedsFromTheLastSixDigitsReadAsHexadecimal) {
-  struct Case { int seed; std::uint32_t key[4]; };
+  struct Case { int seed; std::uint32_t key[4]; std::uint32_t first; };
   const Case cases[] = {
-      {0, {0x000, 0x000, 0x000, 0x000}},
-      {12345, {0x012, 0x123, 0x234, 0x345}},
-      {123456, {0x123, 0x234, 0x345, 0x456}},
-      {999999, {0x999, 0x999, 0x999, 0x999}},
-      {2147483647, {0x483, 0x836, 0x364, 0x647}},
-      {1000123456, {0x123, 0x234, 0x345, 0x456}},
+      {0, {0x000, 0x000, 0x000, 0x000}, 1840135726u},
+      {12345, {0x012, 0x123, 0x234, 0x345}, 2235441243u},
+      {123456, {0x123, 0x234, 0x345, 0x456}, 1067595299u},
+      {999999, {0x999, 0x999, 0x999, 0x999}, 2208106191u},
+      {2147483647, {0x483, 0x836, 0x364, 0x647}, 3353776190u},
+      {1000123456, {0x123, 0x234, 0x345, 0x456}, 1067595299u},
+      // Negative seeds stay below the offset and their text is shorter: a window past its
+      // end reads as 0, a window cut by it as the digits it holds.
+      {-999999999, {0x000, 0x000, 0x000, 0x000}, 1840135726u},
+      {-1, {0x999, 0x999, 0x999, 0x099}, 3713857934u},
+      {-123456789, {0x432, 0x321, 0x211, 0x011}, 415904641u},
   };
   for (const Case& c : cases) {
     init_by_array(c.key, 4);
     std::uint32_t expected[3] = {genrand_int32(), genrand_int32(), genrand_int32()};
+    EXPECT_EQ(expected[0], c.first) << c.seed;
     seedMt(c.seed, 0);
     for (std::uint32_t e : expected) EXPECT_EQ(genrand_int32(), e) << c.seed;
   }
@@ -49,13 +57,6 @@ TEST(SeedMt, DropsDiscardOutputsAndNoneWhenNegative) {
   EXPECT_EQ(genrand_int32(), kReference[2]);
   seedMt(123456, -5);
   EXPECT_EQ(genrand_int32(), kReference[0]);
-}
-
-TEST(SeedMt, ShortNegativeSeedsAreDeterministic) {
-  seedMt(-999999999, 0);  // 1 after the offset: windows past the text's end read as 0
-  std::uint32_t first = genrand_int32();
-  seedMt(-999999999, 0);
-  EXPECT_EQ(genrand_int32(), first);
 }
 
 TEST(MT, DropsFourHundredAndSharesOneState) {

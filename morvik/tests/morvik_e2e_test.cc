@@ -161,19 +161,19 @@ TEST_F(MorvikRun, SerialNumberOnRequest) {
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
 }
 
-TEST_F(MorvikRun, CleanUpRemovesEarlierOutputsAndAMatchingSource) {
+TEST_F(MorvikRun, CleanUpRemovesEarlierOutputsButNotAMatchingSource) {
   putFile("morvik.txt", kTemplate);
   for (const char* name : {"who.txt", "who7-8.txt", "error.txt", "tabulate.txt", "tab1.txt",
                            "cmb.txt", "unq2.txt", "keep.txt", "who2.txt"}) {
     putFile(name, "x\r\n");
   }
-  EXPECT_EQ(run("who2.txt"), 1);
-  EXPECT_EQ(err, "who2.txt\r\n");
-  EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\n");
+  EXPECT_EQ(run("who2.txt"), 0);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\nx\r\n");
   std::set<std::string> left = files();
   left.erase(out.substr(0, out.size() - 2));
   EXPECT_EQ(left, (std::set<std::string>{"morvik.txt", "who.txt", "tabulate.txt", "keep.txt",
-                                         "remove_e.txt", "serial.txt"}));
+                                         "remove_e.txt", "serial.txt", "who2.txt"}));
 }
 
 TEST_F(MorvikRun, IdsFromTheRandomNumberFile) {

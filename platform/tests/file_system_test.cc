@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -84,6 +86,25 @@ TEST(Directories, CurrentAndProgramDirectory) {
   EXPECT_EQ(platform::currentDirectory(), dir.path());
   EXPECT_NE(platform::programDirectory(), dir.path());
   EXPECT_FALSE(platform::programDirectory().empty());
+}
+
+// A current directory that cannot be read is "", never the root: one removed, and one
+// deeper than PATH_MAX.
+TEST(Directories, CurrentDirectoryThatCannotBeReadIsEmpty) {
+  ScratchDir dir;
+  mkdir("gone", 0755);
+  ASSERT_EQ(chdir("gone"), 0);
+  rmdir((dir.path() + "/gone").c_str());
+  EXPECT_EQ(platform::currentDirectory(), "");
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+
+  const std::string step(200, 'd');
+  for (std::size_t depth = dir.path().size(); depth <= PATH_MAX; depth += step.size() + 1) {
+    ASSERT_EQ(mkdir(step.c_str(), 0755), 0);
+    ASSERT_EQ(chdir(step.c_str()), 0);
+  }
+  EXPECT_EQ(platform::currentDirectory(), "");
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
 }
 
 }  // namespace

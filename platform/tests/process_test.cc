@@ -1,6 +1,8 @@
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -98,6 +100,45 @@ TEST(Library, LoadsOnlyFromTheProgramDirectory) {
   ScratchDir dir;  // a copy in the current directory is never taken
   EXPECT_FALSE(library.open("libnot_there.so"));
   EXPECT_FALSE(library.open("../tests/libplatform_test_plugin.so"));
+}
+
+// Without /proc the program's directory is unknown, and nothing is loaded from anywhere.
+// The check runs in a child with a private mount table where /proc is unmounted.
+TEST(Library, LoadsNothingWhenTheProgramDirectoryIsUnknown) {
+  if (getenv("TARVO_WITHOUT_PROC") != nullptr) {
+    EXPECT_EQ(platform::programDirectory(), "");
+    platform::Library library;
+    EXPECT_FALSE(library.open("libplatform_test_plugin.so"));
+    return;
+  }
+  if (geteuid() != 0 || runCommand("unshare -m true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "a private mount table needs root and unshare";
+  }
+  std::string self = std::string(TARVO_BIN_DIR) + "/../tests/platform_test";
+  EXPECT_EQ(runCommand("TARVO_WITHOUT_PROC=1 unshare -m sh -c 'umount -l /proc && " + self +
+                       " --gtest_filter=Library.LoadsNothingWhenTheProgramDirectoryIsUnknown'"
+                       " >/dev/null"),
+            0);
+}
+
+// A child started with descriptors 1 and 2 closed: after the reopening, a file it opens
+// does not take their place, and writing to them goes nowhere without failing.
+TEST(Process, ReopensClosedStandardDescriptors) {
+  pid_t child = fork();
+  if (child == 0) {
+    close(STDOUT_FILENO);
+    close(STDERR_FILENO);
+    if (!platform::reopenStandardDescriptors()) _exit(1);
+    int fd = open("/dev/zero", O_RDONLY);
+    if (fd <= STDERR_FILENO) _exit(2);
+    if (write(STDOUT_FILENO, "x", 1) != 1 || write(STDERR_FILENO, "x", 1) != 1) _exit(3);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(platform::reopenStandardDescriptors()) << "open descriptors stay as they are";
 }
 
 TEST(Clock, TheTimeSourceCanBeFixed) {

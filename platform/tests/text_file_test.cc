@@ -1,12 +1,36 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <vector>
 
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
+#include "platform/file_system.h"
 
 namespace {
+
+// The names in folder, sorted.
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 TEST(TextOut, WritesLineEndsAsCrLf) {
   ScratchDir dir;
@@ -79,6 +103,280 @@ TEST(BinaryFile, RoundTripsEveryByte) {
   ASSERT_TRUE(platform::readBinaryFile("b.bin", back));
   EXPECT_EQ(back, bytes);
   EXPECT_FALSE(platform::readBinaryFile("missing.bin", back));
+}
+
+// Every mode over an old file, and what close leaves.
+TEST(TextOut, ModesTruncateAppendAndReplace) {
+  using Mode = platform::TextOut::Mode;
+  struct Case { const char* name; Mode mode; const char* bytes; };
+  const Case cases[] = {
+      {"truncate", Mode::kTruncate, "new\r\n"},
+      {"append", Mode::kAppend, "old\r\nnew\r\n"},
+      {"replace", Mode::kReplace, "new\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    putFile("a.txt", "old\r\n");
+    platform::TextOut out("a.txt", c.mode);
+    ASSERT_TRUE(out.isOpen()) << c.name;
+    out << "new\n";
+    EXPECT_TRUE(out.close()) << c.name;
+    EXPECT_EQ(fileBytes("a.txt"), c.bytes) << c.name;
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"a.txt"}) << c.name << ": no temporary";
+  }
+}
+
+TEST(TextOut, ReplaceShowsTheOldFileUntilClose) {
+  ScratchDir dir;
+  putFile("a.txt", "old\r\n");
+  chmod("a.txt", 0640);
+  {
+    platform::TextOut out("a.txt", platform::TextOut::Mode::kReplace);
+    out << "new\n";
+    out.flush();
+    EXPECT_EQ(fileBytes("a.txt"), "old\r\n");
+    ASSERT_EQ(namesIn(".").size(), 2u);
+    // The temporary matches none of the programs' temporary-file patterns.
+    for (const char* pattern : {"err*.txt", "pic*.txt", "und*.bin", "cmb*.txt", "tab*.txt",
+                                "unq*.txt", "who*.txt", "a*.txt"}) {
+      EXPECT_TRUE(platform::findFiles(pattern).size() <= 1u) << pattern;
+    }
+    EXPECT_TRUE(out.close());
+  }
+  EXPECT_EQ(fileBytes("a.txt"), "new\r\n");
+  struct stat info;
+  ASSERT_EQ(stat("a.txt", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
+}
+
+TEST(TextOut, ReplaceNotClosedOrDiscardedKeepsTheOldFile) {
+  ScratchDir dir;
+  putFile("a.txt", "old\r\n");
+  {
+    platform::TextOut out("a.txt", platform::TextOut::Mode::kReplace);
+    out << "half a fi";
+  }
+  EXPECT_EQ(fileBytes("a.txt"), "old\r\n");
+  platform::TextOut out("a.txt", platform::TextOut::Mode::kReplace);
+  out << "new\n";
+  out.discard();
+  EXPECT_EQ(fileBytes("a.txt"), "old\r\n");
+  EXPECT_EQ(namesIn("."), std::vector<std::string>{"a.txt"});
+}
+
+// A write past the file-size limit fails as a full disk does: the stream says so at once,
+// close says so, and a replacement leaves the old file whole.
+TEST(TextOut, FailedWritesAreReportedAndKeepTheOldFile) {
+  using Mode = platform::TextOut::Mode;
+  const std::string line(99, 'x');
+  for (Mode mode : {Mode::kTruncate, Mode::kAppend, Mode::kReplace}) {
+    ScratchDir dir;
+    putFile("a.txt", "old\r\n");
+    platform::TextOut out("a.txt", mode);
+    {
+      FileSizeLimit limit(4096);
+      for (int i = 0; i < 1000 && !out.failed(); ++i) out << line << "\n";
+      EXPECT_TRUE(out.failed());
+      EXPECT_FALSE(out.close());
+    }
+    if (mode == Mode::kReplace) {
+      EXPECT_EQ(fileBytes("a.txt"), "old\r\n");
+      EXPECT_EQ(namesIn("."), std::vector<std::string>{"a.txt"});
+    }
+  }
+}
+
+TEST(TextOut, ReplaceRefusesAFileThatCannotBeWritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  ScratchDir dir;
+  putFile("a.txt", "old\r\n");
+  chmod("a.txt", 0444);
+  platform::TextOut out("a.txt", platform::TextOut::Mode::kReplace);
+  EXPECT_FALSE(out.isOpen());
+  EXPECT_EQ(fileBytes("a.txt"), "old\r\n");
+}
+
+// A full disk: a 64 KB tmpfs, filled by the new file itself.
+TEST(TextOut, ReplaceOnAFullDiskKeepsTheOldFile) {
+  ScratchDir dir;
+  mkdir("disk", 0755);
+  if (geteuid() != 0 || mount("none", "disk", "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "mounting a small tmpfs needs root";
+  }
+  putFile("disk/a.txt", "old\r\n");
+  platform::TextOut out("disk/a.txt", platform::TextOut::Mode::kReplace);
+  for (int i = 0; i < 10000 && !out.failed(); ++i) out << "0123456789012345678901234\n";
+  EXPECT_FALSE(out.close());
+  EXPECT_EQ(fileBytes("disk/a.txt"), "old\r\n");
+  EXPECT_EQ(namesIn("disk"), std::vector<std::string>{"a.txt"});
+  std::string bytes(200000, 'b');
+  EXPECT_FALSE(platform::writeBinaryFile("disk/a.txt", bytes));
+  EXPECT_EQ(fileBytes("disk/a.txt"), "old\r\n");
+  umount("disk");
+}
+
+TEST(TextOut, StandardOutputReportsAFullDiskAndAClosedPipe) {
+  // /dev/full as standard output fails every write with ENOSPC.
+  int saved = dup(STDOUT_FILENO);
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  dup2(full, STDOUT_FILENO);
+  platform::TextOut out;
+  out.openStandardOutput();
+  out << "lost\n";
+  EXPECT_FALSE(out.close());
+  EXPECT_TRUE(out.failed());
+  dup2(saved, STDOUT_FILENO);
+  close(full);
+  close(saved);
+
+  // A pipe whose reader is gone, with SIGPIPE ignored: EPIPE.
+  auto previous = std::signal(SIGPIPE, SIG_IGN);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  saved = dup(STDOUT_FILENO);
+  dup2(ends[1], STDOUT_FILENO);
+  platform::TextOut piped;
+  piped.openStandardOutput();
+  piped << "lost\n";
+  EXPECT_FALSE(piped.flush());
+  dup2(saved, STDOUT_FILENO);
+  close(ends[1]);
+  close(saved);
+  std::signal(SIGPIPE, previous);
+}
+
+// Until close, the file holds whole lines only: the buffer is written up to its last line
+// end, and one line longer than the buffer is the one thing written in pieces.
+TEST(TextOut, WritesWholeLinesOnly) {
+  ScratchDir dir;
+  platform::TextOut out("a.txt");
+  std::string expected;
+  for (int i = 0; i < 200; ++i) {
+    std::string line(static_cast<std::size_t>(i * 7), 'x');
+    out << line << "\n";
+    expected += line + "\r\n";
+  }
+  std::string before = fileBytes("a.txt");
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before.substr(before.size() - 2), "\r\n");
+  EXPECT_EQ(expected.compare(0, before.size(), before), 0);
+  std::string longLine(200000, 'y');
+  out << longLine;
+  EXPECT_GT(fileBytes("a.txt").size(), expected.size());
+  out << "\n";
+  EXPECT_TRUE(out.close());
+  EXPECT_EQ(fileBytes("a.txt"), expected + longLine + "\r\n");
+}
+
+// Eight processes append lines of many lengths to one file at once: every line of the
+// file is one process's whole line.
+TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
+  ScratchDir dir;
+  constexpr int kWriters = 8, kLines = 3000;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    pid_t child = fork();
+    if (child == 0) {
+      platform::TextOut out("log.txt", true);
+      for (int i = 0; i < kLines; ++i) {
+        out << std::to_string(w) << ":" << std::string(static_cast<std::size_t>(i % 97), 'a' + w)
+            << ":end\n";
+      }
+      _exit(out.close() ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  platform::TextIn in("log.txt");
+  std::string line;
+  int lines = 0;
+  while (in.readLine(1000, line)) {
+    ++lines;
+    ASSERT_GE(line.size(), 6u);
+    char w = line[0];
+    std::string expected = std::string(1, w) + ":" +
+                           std::string(line.size() - 6, static_cast<char>('a' + (w - '0'))) +
+                           ":end";
+    ASSERT_EQ(line, expected);
+  }
+  EXPECT_EQ(lines, kWriters * kLines);
+}
+
+TEST(TextOut, StartOnNewLineEndsALogLeftByAKilledRun) {
+  struct Case { const char* name; const char* before; const char* after; };
+  const Case cases[] = {
+      {"missing", nullptr, "head\r\n"},
+      {"empty", "", "head\r\n"},
+      {"whole lines", "a\r\n", "a\r\nhead\r\n"},
+      {"cut mid-line", "a\r\nb", "a\r\nb\r\nhead\r\n"},
+      {"cut after CR", "a\r", "a\r\r\nhead\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    if (c.before != nullptr) putFile("TV.LOG", c.before);
+    platform::TextOut log("TV.LOG", true);
+    EXPECT_TRUE(log.startOnNewLine()) << c.name;
+    log << "head\n";
+    EXPECT_TRUE(log.close());
+    EXPECT_EQ(fileBytes("TV.LOG"), c.after) << c.name;
+  }
+}
+
+// Names that are no regular file fail at once, in every open, and are left as they were.
+TEST(Files, NonRegularNamesCannotBeOpened) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  mkdir("sub", 0755);
+  using Mode = platform::TextOut::Mode;
+  for (const char* name : {"fifo", "sub", "/dev/null"}) {
+    for (Mode mode : {Mode::kTruncate, Mode::kAppend, Mode::kReplace}) {
+      EXPECT_FALSE(platform::TextOut(name, mode).isOpen()) << name;
+    }
+    EXPECT_FALSE(platform::TextIn(name).isOpen()) << name;
+    std::string bytes;
+    EXPECT_FALSE(platform::readBinaryFile(name, bytes)) << name;
+    EXPECT_FALSE(platform::writeBinaryFile(name, "x")) << name;
+  }
+  // A FIFO with a reader waiting is refused too, without writing to it.
+  int reader = open("fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(platform::TextOut("fifo").isOpen());
+  char c;
+  EXPECT_LE(read(reader, &c, 1), 0);
+  close(reader);
+  struct stat info;
+  ASSERT_EQ(stat("fifo", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(namesIn("."), (std::vector<std::string>{"fifo", "sub"}));
+}
+
+TEST(TextIn, ReadsLinesAcrossBlocks) {
+  ScratchDir dir;
+  // Lines that straddle the 64 KB blocks, one with its CR LF cut between two blocks.
+  std::string bytes;
+  std::vector<std::string> lines;
+  for (int i = 0; bytes.size() < 3 * platform::TextOut::kBufferSize; ++i) {
+    std::string line(static_cast<std::size_t>((i * 131) % 5000), static_cast<char>('a' + i % 26));
+    lines.push_back(line);
+    bytes += line + "\r\n";
+  }
+  std::string cut(platform::TextOut::kBufferSize - 1, 'z');
+  bytes = cut + "\r\n" + bytes;
+  lines.insert(lines.begin(), cut);
+  EXPECT_EQ(readAll(bytes, 70000), lines);
+  putFile("in.txt", bytes);
+  platform::TextIn in("in.txt");
+  std::string text(bytes.size(), '\0');
+  text.resize(in.read(text.data(), text.size()));
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\n";
+  EXPECT_EQ(text, expected);
 }
 
 }  // namespace
