@@ -17,12 +17,6 @@ std::array<int, 38> manyOneTable = [] {
   return table;
 }();
 
-int fold(int value) {
-  if (value < 1) return 0;
-  if (value <= 37) return value;
-  return value % 37 + 1;
-}
-
 void Pickable::initialize() {
   bufferIndex = 0;
   tablePosition = 0;
@@ -54,24 +48,16 @@ void Pickable::sumWeights() const {
     runningSum_[ball] = running;
   }
   // Guide k: the first ball whose running sum reaches the lowest target of the words whose
-  // top byte is k. Targets only grow with the word while the scale is positive, so no
+  // top bits are k. Targets only grow with the word while the scale is positive, so no
   // ball before it can reach a target of that bucket.
   useGuide_ = rise && scale > 0 && std::isfinite(scale);
   int ball = 1;
   for (std::uint32_t k = 0; useGuide_ && k < guide_.size(); ++k) {
-    double low = static_cast<double>(k << 24) * scale;
+    double low = static_cast<double>(k << kGuideShift) * scale;
     while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
     guide_[k] = static_cast<std::uint8_t>(ball);
   }
   sumsStale_ = false;
-}
-
-int Pickable::weightedSearch(std::uint32_t r) const {
-  sumWeights();
-  double target = static_cast<double>(r) * scale_;
-  int ball = useGuide_ ? guide_[r >> 24] : 1;
-  while (ball <= 37 && !(runningSum_[ball] >= target)) ++ball;
-  return ball <= 37 ? ball : -1;
 }
 
 int Weight::pick(int) {

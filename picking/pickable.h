@@ -19,7 +19,11 @@
 class RandomNumber;
 
 // 0 below 1, the value for 1 to 37, (value mod 37) + 1 above.
-int fold(int value);
+inline int fold(int value) {
+  if (value < 1) return 0;
+  if (value <= 37) return value;
+  return value % 37 + 1;
+}
 
 class Pickable {
  public:
@@ -54,8 +58,14 @@ class Pickable {
 
  protected:
   // The first ball whose running sum of weights reaches r * scale, in double precision;
-  // -1 when none does.
-  int weightedSearch(std::uint32_t r) const;
+  // -1 when none does. Inline: it is the pick run's inner loop.
+  int weightedSearch(std::uint32_t r) const {
+    if (sumsStale_) sumWeights();
+    double target = static_cast<double>(r) * scale_;
+    int ball = useGuide_ ? guide_[r >> kGuideShift] : 1;
+    while (ball <= 37 && !(runningSum_[static_cast<std::size_t>(ball)] >= target)) ++ball;
+    return ball <= 37 ? ball : -1;
+  }
   // The label of ball folded onto 0..37.
   std::string_view foldedLabel(int ball) const { return labelOf(fold(ball)); }
   std::string_view labelOf(int index) const {
@@ -67,11 +77,13 @@ class Pickable {
 
   std::array<double, 38> weight_{};
   double scale_ = 0;
-  // The running sums of the weights and a guide from a word's top byte to the first ball
+  // The running sums of the weights and a guide from a word's top 16 bits to the first ball
   // it can reach (used while the sums never fall), built on the first search after a
   // change of a weight or the scale.
   mutable std::array<double, 38> runningSum_{};
-  mutable std::array<std::uint8_t, 256> guide_{};
+  // Fine enough that the guide's ball is almost always the answer.
+  static constexpr int kGuideShift = 16;
+  mutable std::array<std::uint8_t, std::size_t{1} << (32 - kGuideShift)> guide_{};
   mutable bool sumsStale_ = true;
   mutable bool useGuide_ = false;
 };

@@ -125,7 +125,9 @@ int RandomNumber::write(std::string& path) {
   }
   std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit, separator);
   if (toFile && !writer->open()) return 0;
-  if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
+  if (seed == 0) {
+    seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
+  }
   reseed();
   if (high == 63 && low == 0) {
     sixBits = true;
