@@ -33,6 +33,15 @@ std::string logHeader(int generatorKind, int lineCount) {
   return header;
 }
 
+// A log or pick text that cannot be opened or written: its code and message, and no pick
+// text named.
+void reportUnwritable(int code, RunResult& result) {
+  writeErrorText(code == RunResult::NO_LOG ? "ofstream file( logFile.c_str(), ios::app)"
+                                           : "ofstream pick_text( timeNameText.c_str() )");
+  result.code = code;
+  result.outputName.clear();
+}
+
 // "pic<serial>-<min>-<sec>.txt", on the next serial.
 std::string nextPickTextName() {
   TimeName timeName;
@@ -119,7 +128,10 @@ void fillManageMemo(const Options& options) {
   manageMemo.csv = false;
   manageMemo.sixBits = options.useFenly;
   manageMemo.toFile = true;
-  manageMemo.path = platform::currentDirectory() + platform::kPathSeparator + kRandomNumberText;
+  // A current directory that cannot be read leaves no path, never one in the root.
+  std::string directory = platform::currentDirectory();
+  manageMemo.path =
+      directory.empty() ? std::string() : directory + platform::kPathSeparator + kRandomNumberText;
   manageMemo.low = 1;
   manageMemo.high = 37;
   manageMemo.lineLimit = RandomNumber::kNoLineLimit;
@@ -153,40 +165,53 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
     return result;
   }
 
-  platform::TextOut log(chooser->logFileName, true);
+  platform::TextOut log(chooser->logFileName, platform::TextOut::Mode::kAppend);
   if (!log.isOpen()) {
-    writeErrorText("ofstream file( logFile.c_str(), ios::app)");
-    result.code = RunResult::NO_LOG;
+    reportUnwritable(RunResult::NO_LOG, result);
     return result;
   }
+  // A log left by a killed run may end inside a line; the header starts a line of its own.
+  log.startOnNewLine();
   log << logHeader(settings.generatorKind, lineCount);
 
+  // The pick text appears under its name only once it is whole.
   std::string pickName = nextPickTextName();
-  platform::TextOut pickText(pickName);
+  platform::TextOut pickText(pickName, platform::TextOut::Mode::kReplace);
   if (!pickText.isOpen()) {
-    writeErrorText("ofstream pick_text( timeNameText.c_str() )");
-    result.code = RunResult::NO_PICK_TEXT;
+    reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }
-  result.outputName = pickName;
 
   // Truncated here, then appended to, so that the wrap lines follow whatever a Tint
   // refill (which truncates the same file) has written in between.
   platform::TextOut boundary(kBoundaryText);
-  boundary.open(kBoundaryText, true);
+  boundary.open(kBoundaryText, platform::TextOut::Mode::kAppend);
 
   Drawing drawing(*chooser, from, count, boundary);
+  result.code = RunResult::PICKED;
   for (int line = 1; line <= lineCount; ++line) {
     std::string_view labels = drawing.drawLine();
     if (labels.empty()) {
       writeErrorText("fewer than seven distinct balls can be drawn: line = " +
                      std::to_string(line));
       result.code = RunResult::STOPPED;
-      return result;
+      break;
     }
     log << labels;
     pickText << labels;
+    // A failed write ends the run at once: drawing on cannot make the files whole.
+    if (log.failed() || pickText.failed()) break;
   }
-  result.code = RunResult::PICKED;
+  // The pick text is checked first: it is what the user is shown.
+  if (!pickText.close()) {
+    reportUnwritable(RunResult::NO_PICK_TEXT, result);
+    return result;
+  }
+  if (!log.close()) {
+    platform::removeFile(pickName);
+    reportUnwritable(RunResult::NO_LOG, result);
+    return result;
+  }
+  result.outputName = pickName;
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/error_text.h"
 #include "common/feedable.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
@@ -110,10 +111,14 @@ void RandomNumber::reseed() {
 
 int RandomNumber::write(std::string& path) {
   if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxSizeKB) return 0;
-  NAMES names = splitPath(path);
-  std::string directory = names.head + names.middle;
   separator = separators[csv ? 0 : 1];
   fileName = fileNames[csv ? 0 : 1];
+  if (toFile && path.empty()) {
+    writeErrorText("e12: file.open( " + fileName + " )");
+    return 0;
+  }
+  NAMES names = splitPath(path);
+  std::string directory = names.head + names.middle;
   if (toFile) {
     path = directory + fileName;
     manageMemo.path = path;

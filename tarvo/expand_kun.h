@@ -24,6 +24,6 @@ struct KunCells {
 // above make one) are faults, as is a row of another width than the first.
 KunCells readKunCells(std::string_view bytes);
 
-// False, with "error.txt" saying why and picture unchanged, when the file cannot be read,
-// a fault is found or "tarvo.txt" cannot be created.
+// False, with "error.txt" saying why, when the file cannot be read, a fault is found
+// (picture then unchanged) or "tarvo.txt" cannot be written whole (the old one stays).
 bool expandKun(const std::string& fileName);

@@ -20,8 +20,9 @@ bool readable(const std::string& name) { return platform::TextIn(name).isOpen();
 
 void makeDefaultFalsePatterns() {
   if (readable(kFalseText)) return;
-  platform::TextOut out(kFalseText);
+  platform::TextOut out(kFalseText, platform::TextOut::Mode::kReplace);
   out << " \n0\n\x81\x40\n";  // a blank, a zero, the full-width space
+  out.close();
 }
 
 int convertDrawing(const std::string& name) {

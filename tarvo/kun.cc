@@ -108,7 +108,7 @@ bool Kun::writeXbm(const std::string& fileName, int width, int height) {
 bool Kun::writeText(const std::string& fileName, int width, int height) {
   width = clampSide(width);
   height = clampSide(height);
-  platform::TextOut text(fileName);
+  platform::TextOut text(fileName, platform::TextOut::Mode::kReplace);
   if (!text.isOpen()) {
     writeErrorText("ofstream text(file_name): " + fileName);
     return false;
@@ -119,7 +119,9 @@ bool Kun::writeText(const std::string& fileName, int width, int height) {
     }
     text << texts[kLineEnd];
   }
-  return true;
+  if (text.close()) return true;
+  writeErrorText("ofstream text(file_name): " + fileName);
+  return false;
 }
 
 int Kun::readXbmBytes(int width, int height) {
@@ -144,7 +146,7 @@ bool writeXbmFile(const std::string& fileName, const Picture& source, int width,
   width = clampSide(width);
   height = clampSide(height);
   mirrorCells(source, width, height);
-  platform::TextOut xbm(fileName);
+  platform::TextOut xbm(fileName, platform::TextOut::Mode::kReplace);
   if (!xbm.isOpen()) return false;
   xbm << "#define data_width " << width << "\n";
   xbm << "#define data_height " << height << "\n";
@@ -157,5 +159,5 @@ bool writeXbmFile(const std::string& fileName, const Picture& source, int width,
     xbm << "\n";
   }
   xbm << "};\n";
-  return true;
+  return xbm.close();
 }

@@ -30,18 +30,20 @@ class Kun {
 
   // Builds the KUN image of picture; returns its length in use, 8 + the run bytes.
   int encode(KunImage& image, int width, int height);
-  // Writes "tarvo.kun"; the run bytes written, or -1 when it cannot be created.
+  // Writes "tarvo.kun"; the run bytes written, or -1 when it cannot be written whole.
+  // Every writer here replaces its file: a failed write leaves the old one as it was.
   int writeKun(int width, int height);
   // Writes picture as an X11 bitmap; false (and "error.txt" says so) when the file cannot
-  // be created.
+  // be written whole.
   bool writeXbm(const std::string& fileName, int width, int height);
-  // Writes picture as text, "#" for a set cell and " " for a clear one.
+  // Writes picture as text, "#" for a set cell and " " for a clear one; false (and
+  // "error.txt" says so) when the file cannot be written whole.
   bool writeText(const std::string& fileName, int width, int height);
   // Unpacks xbmBytes into picture, (width + 7) / 8 bytes a row; returns the height.
   int readXbmBytes(int width, int height);
   void setDecrement(int value) { decrement = value; }
   // Writes "tarvo.csv" from picture: 37 ball lines, then the From key and the trailer.
-  // Returns the run bytes of the encoding, or -1 when the file cannot be created. It is
+  // Returns the run bytes of the encoding, or -1 when the file cannot be written whole. It is
   // defined in csv_from_picture.cc, beside the weights-file rules it applies.
   int writeCsv(const std::string& trailer, int width, int height, bool useFrom);
 
@@ -63,5 +65,5 @@ class Kun {
 void mirrorPicture(int width, int height);
 
 // Writes source as an X11 bitmap named fileName (the form Kun::writeXbm writes); false,
-// without a report, when the file cannot be created.
+// without a report, when the file cannot be written whole.
 bool writeXbmFile(const std::string& fileName, const Picture& source, int width, int height);

@@ -16,8 +16,9 @@ namespace {
 void readManageText(int& decrement, int& cellClass) {
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
-    platform::TextOut out(kManageText);
+    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
     out << "1\n9\n9\n0\n";
+    out.close();
     return;
   }
   std::string line;

@@ -75,13 +75,15 @@ bool applyTruePatterns(const std::string& name) {
   timeName.suffix = ".txt";
   TimeName::readSerial();
   lastTrueFileName = timeName.name(true);
-  platform::TextOut out(lastTrueFileName);
+  platform::TextOut out(lastTrueFileName, platform::TextOut::Mode::kReplace);
   std::string line;
   while (drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, '"');
     out << line << "\n";
   }
-  return true;
+  if (out.close()) return true;
+  writeErrorText(lastTrueFileName);
+  return false;
 }
 
 bool textToXbm(const std::string& name) {
@@ -103,6 +105,5 @@ bool textToXbm(const std::string& name) {
     width = drawLine(line, height++);
   }
   Kun kun(0);
-  kun.writeXbm("tarvo.xbm", width, height);
-  return true;
+  return kun.writeXbm("tarvo.xbm", width, height);
 }
