@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <set>
 
 #include "common/mt19937.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
@@ -389,6 +391,56 @@ TEST_F(PickRun, FailureCodes) {
   EXPECT_EQ(result.outputName, "");
   EXPECT_EQ(fileBytes("error.txt"), "fenly.txt holds no numbers\r\n");
   EXPECT_TRUE(randomTable.empty());
+}
+
+// A full disk mid-run: the run stops at the first failed write with the log's code and
+// message, names no pick text and leaves none; the old log lines stay, and the next run's
+// header starts on a line of its own after whatever the failed run left.
+TEST_F(PickRun, AFailedWriteEndsTheRunWithoutSuccess) {
+  std::string old;
+  for (int i = 0; i < 4000; ++i) old += "01 02 03 04 05 06 07 \r\n";
+  putFile("TV.LOG", old);
+  putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "200000"));
+  RunResult result;
+  {
+    FileSizeLimit limit(old.size() + 100000);
+    result = run();
+  }
+  EXPECT_EQ(result.code, RunResult::NO_LOG);
+  EXPECT_EQ(result.outputName, "");
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream file( logFile.c_str(), ios::app)\r\n");
+  std::string log = fileBytes("TV.LOG");
+  EXPECT_EQ(log.compare(0, old.size(), old), 0);
+  EXPECT_LE(log.size(), old.size() + 100000);
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_NE(entry.path().filename().string().substr(0, 3), "pic") << entry.path();
+  }
+
+  putFile("TV.LOG", "01 02 03");  // a line cut by a killed run
+  putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "400", "TV.LOG", "401"));
+  result = run();
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  EXPECT_EQ(fileBytes("TV.LOG").substr(0, 10 + std::strlen(kHeader)),
+            "01 02 03\r\n" + std::string(kHeader));
+}
+
+// A current directory that cannot be read gives no random-number path: a table-based run
+// fails instead of writing "/fenly.txt".
+TEST(FillManageMemo, AnUnreadableFolderIsNoPath) {
+  ScratchDir dir;
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove(dir.path() + "/gone");
+  bool rootFileBefore = std::filesystem::exists("/fenly.txt");
+  Options options;
+  options.weightBalls = false;
+  fillManageMemo(options);
+  EXPECT_EQ(manageMemo.path, "");
+  RandomNumber writer(1, 1, 0, 1, 37, RandomNumber::kNoLineLimit, 1, false, false, true);
+  std::string path = manageMemo.path;
+  EXPECT_EQ(writer.write(path), 0);
+  EXPECT_EQ(std::filesystem::exists("/fenly.txt"), rootFileBefore);
+  std::filesystem::current_path(dir.path());
 }
 
 TEST_F(PickRun, CompletesTheNamedFileAndSwingsOnRequest) {
