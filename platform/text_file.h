@@ -23,7 +23,7 @@ namespace platform {
 // Modes: kTruncate rewrites the file in place; kAppend adds at its end (O_APPEND);
 // kReplace writes a temporary in the same folder and close() renames it over the path
 // only when every byte reached it, so a reader sees the old file or the new one and a
-// failed write leaves the old file as it was. A file that exists and cannot be written is
+// failed write leaves the old file as it was (a symbolic link has its target replaced). A file that exists and cannot be written is
 // refused in every mode. The caller must call close() (and look at its result) to keep a
 // replacement: destroying a kReplace stream that was not closed drops the temporary.
 // File ages taken from a replaced file are right only after close().
@@ -49,14 +49,14 @@ class TextOut {
   bool isOpen() const { return fd_ >= 0; }
 
   // Writes what is buffered and ends the output (in kReplace mode renames the temporary
-  // over the path, or removes it after a failure). False when a write, flush or close
-  // failed, now or before; true when nothing was open and nothing failed.
+  // over the path, or removes it after a failure). False when the open, a write, a flush
+  // or the close failed; true for a stream never opened.
   bool close();
   // Ends the output without keeping it: in kReplace mode the temporary is removed and the
   // old file stays; in the other modes the same as close().
   void discard();
-  // True once a write, flush or close failed (ENOSPC, EPIPE, ...); later output is then
-  // dropped without further system calls.
+  // True once the open, a write, a flush or the close failed (ENOSPC, EPIPE, ...); later
+  // output is then dropped without further system calls.
   bool failed() const { return failed_; }
 
   // Append mode: when the file is not empty and its last byte is not a line end, a line
@@ -71,8 +71,8 @@ class TextOut {
   TextOut& operator<<(int value);
   TextOut& operator<<(long value);
   TextOut& operator<<(unsigned value);
-  // Writes every buffered byte now; false when the output has failed. Called at a line end
-  // it keeps the whole-line rule.
+  // Writes every buffered byte now (in kAppend mode every whole line: the end of a line
+  // waits for its line end or close); false when the output has failed.
   bool flush();
 
  private:
@@ -86,7 +86,8 @@ class TextOut {
     appendInParts(data, count);
   }
   void appendInParts(const char* data, std::size_t count);
-  bool writeWholeLines();
+  bool writeWholeLines(bool full);
+  bool writeAllBuffered();
   bool writeOut(const char* data, std::size_t count);
   void endOutput(bool keep);
 

@@ -2,19 +2,31 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
 namespace {
 
+// A file never takes descriptor 0, 1 or 2 (closed when the program started), where
+// standard output or error would then write into it; -1 when no other is free.
+int aboveStandardDescriptors(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(fd);
+  return moved;
+}
+
 // Opens path with flags (O_NONBLOCK added, so a FIFO cannot block the open) and keeps the
 // descriptor only when it is a regular file; -1 otherwise.
 int openRegular(const std::string& path, int flags) {
-  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = aboveStandardDescriptors(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
   if (fd < 0) return -1;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -34,6 +46,18 @@ bool replaceable(const std::string& path, mode_t& mode) {
   return true;
 }
 
+// The file a replacement of path rewrites: the target of a symbolic link (so the link
+// stays a link), else path itself.
+std::string replacementTarget(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
 // A new file beside path for its replacement. Its name starts with "." and ends in ".tmp",
 // so no temporary-file pattern of the programs (all "xyz*.txt" or "xyz*.bin") matches it.
 int createTemporaryBeside(const std::string& path, std::string& temporary) {
@@ -48,6 +72,11 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
                 std::to_string(counter++) + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      fd = aboveStandardDescriptors(fd);
+      if (fd < 0) {
+        unlink(temporary.c_str());
+        break;
+      }
       // A replaced file keeps its permissions; a new one gets the umask's.
       if (mode != 0) fchmod(fd, mode);
       return fd;
@@ -70,6 +99,19 @@ bool writeAll(int fd, const char* data, std::size_t count) {
     count -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// As writeAll, with the signals that end a run held back until the write is done: the
+// kernel cuts a write short when a fatal signal arrives, which would leave an appended
+// file ending in part of a line.
+bool writeAllUninterrupted(int fd, const char* data, std::size_t count) {
+  sigset_t fatal, previous;
+  sigemptyset(&fatal);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&fatal, signal);
+  pthread_sigmask(SIG_BLOCK, &fatal, &previous);
+  bool ok = writeAll(fd, data, count);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return ok;
 }
 
 // Renames temporary over path when keep is set and nothing failed, else removes it.
@@ -101,7 +143,6 @@ bool TextOut::open(const std::string& path, bool append) {
 
 bool TextOut::open(const std::string& path, Mode mode) {
   close();
-  failed_ = false;
   mode_ = mode;
   path_ = path;
   switch (mode) {
@@ -112,11 +153,14 @@ bool TextOut::open(const std::string& path, Mode mode) {
       fd_ = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
       break;
     case Mode::kReplace:
-      fd_ = createTemporaryBeside(path, temporary_);
+      path_ = replacementTarget(path);
+      fd_ = createTemporaryBeside(path_, temporary_);
       break;
   }
   owned_ = isOpen();
   eager_ = false;
+  // A file that could not be opened is a failed output: close() says so too.
+  failed_ = !isOpen();
   if (isOpen() && !buffer_) buffer_.reset(new char[kBufferSize]);
   return isOpen();
 }
@@ -146,7 +190,7 @@ void TextOut::discard() { endOutput(false); }
 
 void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
-  if (keep) flush();
+  if (keep) writeAllBuffered();
   if (owned_ && ::close(fd_) != 0) failed_ = true;
   if (mode_ == Mode::kReplace) {
     bool kept = finishReplacement(temporary_, path_, keep && !failed_);
@@ -178,18 +222,21 @@ bool TextOut::startOnNewLine() {
 
 bool TextOut::writeOut(const char* data, std::size_t count) {
   if (failed_) return false;
-  if (!writeAll(fd_, data, count)) failed_ = true;
+  if (!(mode_ == Mode::kAppend ? writeAllUninterrupted(fd_, data, count)
+                               : writeAll(fd_, data, count))) {
+    failed_ = true;
+  }
   return !failed_;
 }
 
-// Makes room in a full buffer: writes it up to its last line end and keeps the rest; a
-// buffer holding no line end (one very long line) is written whole.
-bool TextOut::writeWholeLines() {
+// Writes the buffer up to its last line end and keeps the rest. A buffer holding no line
+// end is written whole when full (one very long line), else kept.
+bool TextOut::writeWholeLines(bool full) {
   const void* found = memrchr(buffer_.get(), '\n', used_);
-  std::size_t whole = found == nullptr
-                          ? used_
-                          : static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                     buffer_.get()) + 1;
+  std::size_t whole = full ? used_ : 0;
+  if (found != nullptr) {
+    whole = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get()) + 1;
+  }
   bool ok = writeOut(buffer_.get(), whole);
   std::memmove(buffer_.get(), buffer_.get() + whole, used_ - whole);
   used_ -= whole;
@@ -198,7 +245,7 @@ bool TextOut::writeWholeLines() {
 
 void TextOut::appendInParts(const char* data, std::size_t count) {
   while (count > 0 && !failed_) {
-    if (used_ == kBufferSize) writeWholeLines();
+    if (used_ == kBufferSize) writeWholeLines(true);
     std::size_t take = std::min(count, kBufferSize - used_);
     std::memcpy(buffer_.get() + used_, data, take);
     used_ += take;
@@ -209,6 +256,18 @@ void TextOut::appendInParts(const char* data, std::size_t count) {
 
 TextOut& TextOut::operator<<(std::string_view text) {
   if (!isOpen() || failed_) return *this;
+  // Short texts (labels, numbers, separators) are copied byte by byte: cheaper than the
+  // calls of the bulk path below.
+  constexpr std::size_t kShort = 16;
+  if (text.size() <= kShort && kBufferSize - used_ >= 2 * kShort && !eager_) {
+    char* out = buffer_.get() + used_;
+    for (char c : text) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    used_ = static_cast<std::size_t>(out - buffer_.get());
+    return *this;
+  }
   const char* at = text.data();
   const char* end = at + text.size();
   while (at < end) {
@@ -231,6 +290,13 @@ TextOut& TextOut::operator<<(unsigned value) { return *this << std::to_string(va
 
 bool TextOut::flush() {
   if (!isOpen()) return !failed_;
+  // An appended file is shared with other runs: a flush there writes whole lines only,
+  // and the rest of a line waits for its end or for close().
+  if (mode_ == Mode::kAppend) return writeWholeLines(false);
+  return writeAllBuffered();
+}
+
+bool TextOut::writeAllBuffered() {
   if (used_ > 0) writeOut(buffer_.get(), used_);
   used_ = 0;
   return !failed_;
@@ -356,12 +422,13 @@ bool readBinaryFile(const std::string& path, std::string& bytes) {
 }
 
 bool writeBinaryFile(const std::string& path, std::string_view bytes) {
+  std::string target = replacementTarget(path);
   std::string temporary;
-  int fd = createTemporaryBeside(path, temporary);
+  int fd = createTemporaryBeside(target, temporary);
   if (fd < 0) return false;
   bool written = writeAll(fd, bytes.data(), bytes.size());
   bool closed = ::close(fd) == 0;
-  return finishReplacement(temporary, path, written && closed);
+  return finishReplacement(temporary, target, written && closed);
 }
 
 }  // namespace platform

@@ -160,6 +160,27 @@ TEST(Feedable, AFailedWriteEndsTheBudgetAndKeepsTheOldFile) {
   }
 }
 
+// The random-number file is replaced whole: the old one is read until finish, and a
+// writer deleted before it leaves the old one.
+TEST(Feedable, TheOldFileStaysUntilFinish) {
+  ScratchDir dir;
+  putFile("out.txt", "old\r\n");
+  {
+    FileOutputNewLine unfinished("out.txt", layout(false));
+    ASSERT_TRUE(unfinished.open());
+    for (int i = 0; i < 40; ++i) unfinished.feed("01");
+  }
+  EXPECT_EQ(fileBytes("out.txt"), "old\r\n");
+  FileOutputNewLine writer("out.txt", layout(false));
+  ASSERT_TRUE(writer.open());
+  for (int i = 0; i < 40; ++i) writer.feed("01");
+  EXPECT_EQ(fileBytes("out.txt"), "old\r\n");
+  EXPECT_TRUE(writer.finish(false));
+  std::string ones;
+  for (int i = 0; i < 20; ++i) ones += "01 ";
+  EXPECT_EQ(fileBytes("out.txt"), ones + "\r\n" + ones + "\r\n\r\n");
+}
+
 TEST(Feedable, StandardOutputWritersReportAFullDisk) {
   int saved = dup(STDOUT_FILENO);
   int full = open("/dev/full", O_WRONLY);

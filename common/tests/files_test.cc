@@ -20,6 +20,16 @@ TEST(ErrorText, HoldsOnlyTheLastMessage) {
   EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
 }
 
+// An error file that cannot be written (a directory stands in its way) does not swallow
+// the message: standard error gets it.
+TEST(ErrorText, GoesToStandardErrorWhenItsFileCannotBeWritten) {
+  ScratchDir dir;
+  mkdir("error.txt", 0755);
+  testing::internal::CaptureStderr();
+  writeErrorText("sum < EPSILON");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "sum < EPSILON\r\n");
+}
+
 std::vector<std::string> remaining() {
   std::vector<std::string> names = platform::findFiles("*");
   std::sort(names.begin(), names.end());

@@ -111,6 +111,9 @@ TEST(Library, LoadsNothingWhenTheProgramDirectoryIsUnknown) {
     EXPECT_FALSE(library.open("libplatform_test_plugin.so"));
     return;
   }
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers read their options from /proc and end a run without it";
+#endif
   if (geteuid() != 0 || runCommand("unshare -m true 2>/dev/null") != 0) {
     GTEST_SKIP() << "a private mount table needs root and unshare";
   }

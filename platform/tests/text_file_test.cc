@@ -54,6 +54,8 @@ TEST(TextOut, FailsOnAPathThatCannotBeCreated) {
   platform::TextOut out("no/such/dir/a.txt");
   EXPECT_FALSE(out.isOpen());
   out << "ignored\n";  // writing to a closed stream does nothing
+  EXPECT_TRUE(out.failed());
+  EXPECT_FALSE(out.close());
 }
 
 std::vector<std::string> readAll(const std::string& bytes, std::size_t maxChars) {
@@ -306,6 +308,109 @@ TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
     ASSERT_EQ(line, expected);
   }
   EXPECT_EQ(lines, kWriters * kLines);
+}
+
+// A flush of a shared log writes its whole lines; the rest of a line waits.
+TEST(TextOut, AFlushOfAnAppendedFileWritesWholeLines) {
+  ScratchDir dir;
+  platform::TextOut log("TV.LOG", true);
+  log << "one\ntw";
+  EXPECT_TRUE(log.flush());
+  EXPECT_EQ(fileBytes("TV.LOG"), "one\r\n");
+  log << "o\n";
+  EXPECT_TRUE(log.close());
+  EXPECT_EQ(fileBytes("TV.LOG"), "one\r\ntwo\r\n");
+}
+
+// A program started with standard output closed: the file it opens does not take
+// descriptor 1, so what it prints cannot land in the file.
+TEST(TextOut, AFileNeverTakesAStandardDescriptor) {
+  ScratchDir dir;
+  pid_t child = fork();
+  if (child == 0) {
+    close(STDOUT_FILENO);
+    platform::TextOut file("a.txt");
+    file << "file\n";
+    platform::TextOut out;
+    out.openStandardOutput();
+    out << "a.txt\n";
+    bool printed = out.close();
+    _exit(file.close() && !printed ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(fileBytes("a.txt"), "file\r\n");
+}
+
+// Eight processes replace one file over and over while this one reads it: every read
+// sees one writer's whole file, never a mixture or a partial one.
+TEST(TextOut, ConcurrentReplacementsAreSeenWhole) {
+  ScratchDir dir;
+  auto contents = [](int w) {
+    std::string text;
+    for (int line = 0; line < 40; ++line) text += std::to_string(w) + std::string(50, 'w') + "\r\n";
+    return text;
+  };
+  platform::writeBinaryFile("w.csv", contents(0));
+  constexpr int kWriters = 8;
+  std::vector<pid_t> children;
+  for (int w = 1; w <= kWriters; ++w) {
+    pid_t child = fork();
+    if (child == 0) {
+      bool ok = true;
+      for (int i = 0; i < 200 && ok; ++i) {
+        platform::TextOut out("w.csv", platform::TextOut::Mode::kReplace);
+        for (int line = 0; line < 40; ++line) out << std::to_string(w) << std::string(50, 'w') << "\n";
+        ok = out.close();
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  std::vector<std::string> whole;
+  for (int w = 0; w <= kWriters; ++w) whole.push_back(contents(w));
+  for (int i = 0; i < 2000; ++i) {
+    std::string bytes;
+    ASSERT_TRUE(platform::readBinaryFile("w.csv", bytes));
+    ASSERT_NE(std::find(whole.begin(), whole.end(), bytes), whole.end()) << bytes.size();
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(namesIn("."), std::vector<std::string>{"w.csv"});
+}
+
+// A run killed by SIGTERM while it writes its log leaves the log ending in a whole line.
+TEST(TextOut, AKilledWriterLeavesWholeLines) {
+  ScratchDir dir;
+  pid_t child = fork();
+  if (child == 0) {
+    platform::TextOut log("TV.LOG", true);
+    for (long i = 0;; ++i) log << "01 05 12 19 23 30 " << i << "\n";
+  }
+  while (fileBytes("TV.LOG").size() < 3 * platform::TextOut::kBufferSize) usleep(1000);
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::string bytes = fileBytes("TV.LOG");
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST(TextOut, ReplacingALinkRewritesItsTarget) {
+  ScratchDir dir;
+  putFile("target.csv", "old\r\n");
+  ASSERT_EQ(symlink("target.csv", "link.csv"), 0);
+  platform::TextOut out("link.csv", platform::TextOut::Mode::kReplace);
+  out << "new\n";
+  EXPECT_TRUE(out.close());
+  struct stat info;
+  ASSERT_EQ(lstat("link.csv", &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(fileBytes("target.csv"), "new\r\n");
 }
 
 TEST(TextOut, StartOnNewLineEndsALogLeftByAKilledRun) {
