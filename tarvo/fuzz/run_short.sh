@@ -10,7 +10,8 @@ seconds=${FUZZ_SECONDS:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 crashes="$build/fuzz-crashes"
 mkdir -p "$crashes"
-scratch=$(mktemp -d)
+# In memory when it can be: the engine's targets create and rename files at every input.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 targets="xbm_reader kun_expander text_drawing weights_file many_one random_number_text"
 failed=0
