@@ -22,6 +22,9 @@ constexpr int kBallsPerLine = 7;
 // seven distinct balls (too few balls of positive weight, a mapping onto too few balls, a
 // table stretch with too few usable values); the run stops instead of drawing forever.
 constexpr long kMaxFruitlessDraws = 1L << 22;
+// The pick lines handed to the two files at once: far fewer calls than one a line, and
+// still a small part of their 64 KB buffers.
+constexpr std::size_t kBatchBytes = 4096;
 
 std::string logHeader(int generatorKind, int lineCount) {
   std::tm t = platform::localTime(platform::now());
@@ -62,12 +65,14 @@ class Drawing {
         start_(tableStart(from, count)),
         count_(count),
         boundary_(boundary),
-        u_(start_) {}
+        u_(start_) {
+    // The labels stay as they are for the run; taken once, not at every ball.
+    for (int ball = 1; ball <= 37; ++ball) ballLabels_[ball] = chooser.label(ball);
+  }
 
-  // Draws one line and returns its labels in ascending ball order and its line end, valid
-  // until the next call; the empty text when the chooser gave no new ball for
-  // kMaxFruitlessDraws draws.
-  std::string_view drawLine() {
+  // Draws one line and appends its labels in ascending ball order and its line end to
+  // text; false when the chooser gave no new ball for kMaxFruitlessDraws draws.
+  bool drawLine(std::string& text) {
     long fruitless = 0;
     for (int n = 0; n < kBallsPerLine;) {
       int ball = chooser_.pick(randomTable[u_]);
@@ -78,7 +83,7 @@ class Drawing {
       // A result outside 0..99 (no ball from the weighted search, or a many-one entry
       // beyond the marks) is no ball: it takes no mark and is drawn again.
       if (ball < 0 || ball > 99 || marks_[ball]) {
-        if (++fruitless >= kMaxFruitlessDraws) return std::string_view();
+        if (++fruitless >= kMaxFruitlessDraws) return false;
         continue;
       }
       marks_[ball] = true;
@@ -87,21 +92,16 @@ class Drawing {
       ++n;
     }
     // The balls 1 to 37 of the line in ascending order; their marks end with the line.
-    std::size_t length = 0;
     for (; lineBalls_ != 0; lineBalls_ &= lineBalls_ - 1) {
       int ball = std::countr_zero(lineBalls_);
-      std::string_view label = chooser_.label(ball);
-      label.copy(line_.data() + length, label.size());
-      length += label.size();
+      text += ballLabels_[ball];
       marks_[ball] = false;
     }
-    line_[length++] = '\n';
-    return std::string_view(line_.data(), length);
+    text += '\n';
+    return true;
   }
 
  private:
-  static constexpr std::size_t kLabelBytes = 3;
-
   Pickable& chooser_;
   int start_;
   int count_;
@@ -111,7 +111,7 @@ class Drawing {
   std::array<bool, 100> marks_{};
   // Bit b set for each ball b of 1 to 37 in the line being drawn.
   std::uint64_t lineBalls_ = 0;
-  std::array<char, kBallsPerLine * kLabelBytes + 1> line_{};
+  std::array<std::string_view, 38> ballLabels_{};
 };
 
 }  // namespace
@@ -189,19 +189,25 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
 
   Drawing drawing(*chooser, from, count, boundary);
   result.code = RunResult::PICKED;
+  // Lines go to both files a batch at a time, whole lines each.
+  std::string batch;
+  batch.reserve(kBatchBytes + 64);
   for (int line = 1; line <= lineCount; ++line) {
-    std::string_view labels = drawing.drawLine();
-    if (labels.empty()) {
+    if (!drawing.drawLine(batch)) {
       writeErrorText("fewer than seven distinct balls can be drawn: line = " +
                      std::to_string(line));
       result.code = RunResult::STOPPED;
       break;
     }
-    log << labels;
-    pickText << labels;
+    if (batch.size() < kBatchBytes) continue;
+    log << batch;
+    pickText << batch;
+    batch.clear();
     // A failed write ends the run at once: drawing on cannot make the files whole.
     if (log.failed() || pickText.failed()) break;
   }
+  log << batch;
+  pickText << batch;
   // The pick text is checked first: it is what the user is shown.
   if (!pickText.close()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);

@@ -77,12 +77,12 @@ class Pickable {
 
   std::array<double, 38> weight_{};
   double scale_ = 0;
-  // The running sums of the weights and a guide from a word's top 16 bits to the first ball
+  // The running sums of the weights and a guide from a word's top 12 bits to the first ball
   // it can reach (used while the sums never fall), built on the first search after a
   // change of a weight or the scale.
   mutable std::array<double, 38> runningSum_{};
   // Fine enough that the guide's ball is almost always the answer.
-  static constexpr int kGuideShift = 16;
+  static constexpr int kGuideShift = 20;
   mutable std::array<std::uint8_t, std::size_t{1} << (32 - kGuideShift)> guide_{};
   mutable bool sumsStale_ = true;
   mutable bool useGuide_ = false;
