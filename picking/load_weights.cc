@@ -61,8 +61,8 @@ bool loadWeights(Pickable& chooser) {
         chooser.setting = static_cast<std::uint32_t>(leadingIntOrZero(value));
         break;
       default:
-        chooser.setWeight(n, std::strtod(value.c_str(), nullptr));
-        chooser.sum += chooser.weight(n);
+        chooser.weight[n] = std::strtod(value.c_str(), nullptr);
+        chooser.sum += chooser.weight[n];
     }
   }
   if (!(chooser.sum >= EPSILON)) {
@@ -77,7 +77,7 @@ bool loadWeights(Pickable& chooser) {
   }
   long long lines = static_cast<long long>(chooser.repeat) - chooser.from;
   chooser.lineCount = static_cast<int>(std::clamp<long long>(lines, INT_MIN, INT_MAX));
-  chooser.setScale(chooser.sum * kScale);
+  chooser.scale = chooser.sum * kScale;
   return true;
 }
 

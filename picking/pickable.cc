@@ -21,29 +21,19 @@ void Pickable::initialize() {
   bufferIndex = 0;
   tablePosition = 0;
   sum = 0;
-  setWeight(0, 0);
+  weight[0] = 0;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     labels[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
   }
 }
 
-void Pickable::setWeight(int ball, double value) {
-  weight_[static_cast<std::size_t>(ball)] = value;
-  sumsStale_ = true;
-}
-
-void Pickable::setScale(double value) {
-  scale_ = value;
-  sumsStale_ = true;
-}
-
 void Pickable::sumWeights() const {
-  if (!sumsStale_) return;
-  const double scale = scale_;
+  searchedVersion_ = weight.version();
+  searchedScale_ = std::bit_cast<std::uint64_t>(scale);
   double running = 0;
   bool rise = true;
   for (int ball = 1; ball <= 37; ++ball) {
-    running += weight_[ball];  // rounded after each addition, in ball order
+    running += weight[ball];  // rounded after each addition, in ball order
     if (ball > 1 && !(running >= runningSum_[ball - 1])) rise = false;
     runningSum_[ball] = running;
   }
@@ -57,7 +47,6 @@ void Pickable::sumWeights() const {
     while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
     guide_[k] = static_cast<std::uint8_t>(ball);
   }
-  sumsStale_ = false;
 }
 
 int Weight::pick(int) {

@@ -3,12 +3,11 @@
 // printed label of a ball. Weight draws from its RandomNumber's generator, Tint from bits
 // of the random table, Mapping through manyOneTable, Transparent returns the value itself.
 // The caller fills a new chooser with loadWeights, sets tablePosition and tableSize (and
-// randomNumber for Weight), and deletes it at the end of its run. The weights and the scale
-// change only through setWeight and setScale, so the search's running sums are rebuilt
-// exactly when one of them changed.
+// randomNumber for Weight), and deletes it at the end of its run.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +16,40 @@
 #include "picking/options.h"
 
 class RandomNumber;
+
+// The weights of balls 1 to 37 at their index; index 0 stands for no ball and holds 0.
+// Reads and writes as an array of doubles, and counts the writes, so that the weighted
+// search rebuilds its running sums exactly when a weight changed.
+class WeightTable {
+ public:
+  // One element, as the target of a write.
+  class Entry {
+   public:
+    operator double() const { return table_.values_[index_]; }
+    Entry& operator=(double value) {
+      table_.values_[index_] = value;
+      ++table_.version_;
+      return *this;
+    }
+    Entry& operator=(const Entry& other) { return *this = static_cast<double>(other); }
+    Entry& operator+=(double value) { return *this = *this + value; }
+
+   private:
+    friend class WeightTable;
+    Entry(WeightTable& table, std::size_t index) : table_(table), index_(index) {}
+    WeightTable& table_;
+    std::size_t index_;
+  };
+
+  Entry operator[](std::size_t ball) { return Entry(*this, ball); }
+  double operator[](std::size_t ball) const { return values_[ball]; }
+  // Grows with every write.
+  std::uint64_t version() const { return version_; }
+
+ private:
+  std::array<double, 38> values_{};
+  std::uint64_t version_ = 1;
+};
 
 // 0 below 1, the value for 1 to 37, (value mod 37) + 1 above.
 inline int fold(int value) {
@@ -37,13 +70,9 @@ class Pickable {
   // Clears the buffer index, the table position and the sum, and builds the labels.
   void initialize();
 
-  // Index 0 stands for no ball and holds 0.
-  double weight(int ball) const { return weight_[static_cast<std::size_t>(ball)]; }
-  void setWeight(int ball, double value);
-  double scale() const { return scale_; }  // sum times 2^-32
-  void setScale(double value);
-
+  double scale = 0;  // sum times 2^-32
   double sum = 0;
+  WeightTable weight;
   int lineCount = 0;                // repeat - from
   int from = 0;
   int bufferIndex = 0;
@@ -60,8 +89,12 @@ class Pickable {
   // The first ball whose running sum of weights reaches r * scale, in double precision;
   // -1 when none does. Inline: it is the pick run's inner loop.
   int weightedSearch(std::uint32_t r) const {
-    if (sumsStale_) sumWeights();
-    double target = static_cast<double>(r) * scale_;
+    // A changed weight or scale (a NaN equals itself here) rebuilds the sums first.
+    if (weight.version() != searchedVersion_ ||
+        std::bit_cast<std::uint64_t>(scale) != searchedScale_) {
+      sumWeights();
+    }
+    double target = static_cast<double>(r) * scale;
     int ball = useGuide_ ? guide_[r >> kGuideShift] : 1;
     while (ball <= 37 && !(runningSum_[static_cast<std::size_t>(ball)] >= target)) ++ball;
     return ball <= 37 ? ball : -1;
@@ -75,16 +108,15 @@ class Pickable {
  private:
   void sumWeights() const;
 
-  std::array<double, 38> weight_{};
-  double scale_ = 0;
   // The running sums of the weights and a guide from a word's top 12 bits to the first ball
   // it can reach (used while the sums never fall), built on the first search after a
-  // change of a weight or the scale.
+  // change of a weight or the scale: the version and the scale bits they were built on.
   mutable std::array<double, 38> runningSum_{};
   // Fine enough that the guide's ball is almost always the answer.
   static constexpr int kGuideShift = 20;
   mutable std::array<std::uint8_t, std::size_t{1} << (32 - kGuideShift)> guide_{};
-  mutable bool sumsStale_ = true;
+  mutable std::uint64_t searchedVersion_ = 0;
+  mutable std::uint64_t searchedScale_ = 0;
   mutable bool useGuide_ = false;
 };
 

@@ -58,10 +58,10 @@ void BM_WeightChooserDraws(benchmark::State& state) {
   owner.reseed();
   chooser.randomNumber = &owner;
   for (int ball = 1; ball <= 37; ++ball) {
-    chooser.setWeight(ball, ball % 7 + 1);
-    chooser.sum += chooser.weight(ball);
+    chooser.weight[ball] = ball % 7 + 1;
+    chooser.sum += chooser.weight[ball];
   }
-  chooser.setScale(chooser.sum * 2.3283064365386962890625e-10);
+  chooser.scale = chooser.sum * 2.3283064365386962890625e-10;
   for (auto _ : state) benchmark::DoNotOptimize(chooser.pick(0));
   state.SetItemsProcessed(state.iterations());
 }

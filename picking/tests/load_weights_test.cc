@@ -22,12 +22,12 @@ TEST(LoadWeights, ReadsWeightsAndSettingsByPosition) {
   putFile("tarvo.csv", csv);
   Weight chooser;
   ASSERT_TRUE(loadWeights(chooser));
-  EXPECT_EQ(chooser.weight(1), 1);
-  EXPECT_EQ(chooser.weight(5), 2.5);
-  EXPECT_EQ(chooser.weight(6), 3);
-  EXPECT_EQ(chooser.weight(7), 1e-8);
+  EXPECT_EQ(chooser.weight[1], 1);
+  EXPECT_EQ(chooser.weight[5], 2.5);
+  EXPECT_EQ(chooser.weight[6], 3);
+  EXPECT_EQ(chooser.weight[7], 1e-8);
   EXPECT_EQ(chooser.sum, 1 + 2.5 + 3 + 1e-8);
-  EXPECT_EQ(chooser.scale(), chooser.sum * std::ldexp(1.0, -32));
+  EXPECT_EQ(chooser.scale, chooser.sum * std::ldexp(1.0, -32));
   EXPECT_EQ(chooser.from, 12);
   EXPECT_EQ(chooser.logFileName, "my log");
   EXPECT_EQ(chooser.repeat, 30);

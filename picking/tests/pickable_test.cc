@@ -20,10 +20,10 @@ struct StubbedWeight {
     owner.generator = std::move(stub);
     chooser.randomNumber = &owner;
     for (int ball = 1; ball <= 37; ++ball) {
-      chooser.setWeight(ball, weights[ball - 1]);
+      chooser.weight[ball] = weights[ball - 1];
       chooser.sum += weights[ball - 1];
     }
-    chooser.setScale(chooser.sum * std::ldexp(1.0, -32));
+    chooser.scale = chooser.sum * std::ldexp(1.0, -32);
   }
   int pick(std::uint32_t r) {
     words->words.push_back(r);
@@ -64,7 +64,7 @@ TEST(WeightedSearch, FirstBallWhoseRunningSumReachesTheTarget) {
   }
   // Weights that do not add up to the sum leave the target unreached: no ball.
   StubbedWeight broken(equal);
-  broken.chooser.setWeight(37, -100);
+  broken.chooser.weight[37] = -100;
   EXPECT_EQ(broken.pick(0xFFFFFFFFu), -1);
 }
 
@@ -95,16 +95,16 @@ TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
     for (int k = 0; k < 300; ++k) {
       std::uint32_t r =
           k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
-      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale(), r)) << set << " " << r;
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
     }
     // A weight or a scale changed after the first search is seen by the next one.
-    w.chooser.setWeight(37, w.chooser.weight(37) + 1e6);
+    w.chooser.weight[37] += 1e6;
     weights[36] += 1e6;
-    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale(), 0xFFFFFFFFu));
+    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale, 0xFFFFFFFFu));
     for (double factor : {0.5, -1.0}) {
-      w.chooser.setScale(w.chooser.scale() * factor);
+      w.chooser.scale *= factor;
       std::uint32_t r = next();
-      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale(), r)) << set << " " << r;
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
     }
   }
 }
@@ -195,16 +195,16 @@ TEST(TintPick, SixWordsARefillAndTheNextAtTheSeventh) {
   randomTable.assign(64, 0);
   for (int i = 0; i < 64; ++i) randomTable[i] = static_cast<std::int8_t>(i < 32 ? 1 : 2);
   Tint tint;
-  for (int ball = 1; ball <= 37; ++ball) tint.setWeight(ball, 1);
+  for (int ball = 1; ball <= 37; ++ball) tint.weight[ball] = 1;
   tint.sum = 37;
-  tint.setScale(37 * std::ldexp(1.0, -32));
+  tint.scale = 37 * std::ldexp(1.0, -32);
   tint.tableSize = 64;
   refillBits(tint);
   EXPECT_EQ(tint.tablePosition, 32);
   const auto first = tint.bitBuffer;
   // With equal weights 1 the ball is the target rounded up (ball 1 for a target of 0).
   for (int k = 0; k < 6; ++k) {
-    int ball = static_cast<int>(std::ceil(first[k] * tint.scale()));
+    int ball = static_cast<int>(std::ceil(first[k] * tint.scale));
     EXPECT_EQ(tint.pick(0), ball == 0 ? 1 : ball);
   }
   EXPECT_EQ(tint.tablePosition, 32);

@@ -109,7 +109,7 @@ TEST_F(Preparation, StepsKeepTheSettingsAndShowTheReadyChooser) {
   RunResult result = preparePickingSteps("tarvo.csv", options_, [&](const PreparedPick& ready) {
     start = ready.tableStart;
     lineCount = ready.chooser.lineCount;
-    first = ready.chooser.weight(1);
+    first = ready.chooser.weight[1];
     EXPECT_FALSE(ready.sixBits);
     EXPECT_EQ(ready.chooser.tableSize, static_cast<int>(randomTable.size()));
   });
