@@ -469,7 +469,8 @@ TEST_F(PickRun, TarvosSettingsShowInTheRandomNumberFileAndTheLog) {
     int low, high;
     const char* kindText;
   };
-  const Case cases[] = {{false, false, 1, 1, 37, " / Adding "}, {true, true, 6, 0, 63, " % Adding "}};
+  const Case cases[] = {{false, false, 1, 1, 37, " / Adding "},
+                        {true, true, 6, 0, 63, " % Adding "}};
   for (const Case& c : cases) {
     std::filesystem::remove("fenly.txt");
     std::filesystem::remove("TV.LOG");
