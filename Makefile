@@ -4,8 +4,8 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
-FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing fuzz_weights_file \
-               fuzz_many_one fuzz_random_number_text
+FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing fuzz_undo_decoder \
+               fuzz_weights_file fuzz_many_one fuzz_random_number_text
 
 .PHONY: demo test deps build build-asan fuzz clean
 

@@ -141,4 +141,27 @@ bool readBinaryFile(const std::string& path, std::string& bytes);
 // with the old file intact, when it cannot be written whole.
 bool writeBinaryFile(const std::string& path, std::string_view bytes);
 
+// A binary file written in place: opened truncating, each write puts its bytes as they are
+// at the offset given and hands them to the system at once.
+class BinaryOut {
+ public:
+  BinaryOut() = default;
+  ~BinaryOut() { close(); }
+  BinaryOut(const BinaryOut&) = delete;
+  BinaryOut& operator=(const BinaryOut&) = delete;
+
+  bool open(const std::string& path);
+  bool isOpen() const { return fd_ >= 0; }
+  // False when nothing is open or not every byte was written.
+  bool writeAt(long offset, std::string_view bytes);
+  void close();
+
+ private:
+  int fd_ = -1;
+};
+
+// Exactly count bytes of the file from offset; false when it cannot be opened or holds
+// fewer bytes there.
+bool readBinaryAt(const std::string& path, long offset, std::size_t count, std::string& bytes);
+
 }  // namespace platform

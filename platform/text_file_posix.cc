@@ -431,4 +431,47 @@ bool writeBinaryFile(const std::string& path, std::string_view bytes) {
   return finishReplacement(temporary, target, written && closed);
 }
 
+bool BinaryOut::open(const std::string& path) {
+  close();
+  fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
+  return isOpen();
+}
+
+bool BinaryOut::writeAt(long offset, std::string_view bytes) {
+  if (fd_ < 0 || offset < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                         static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void BinaryOut::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool readBinaryAt(const std::string& path, long offset, std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (offset < 0) return false;
+  int fd = openRegular(path, O_RDONLY);
+  if (fd < 0) return false;
+  bytes.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::pread(fd, bytes.data() + done, count - done,
+                        static_cast<off_t>(offset) + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (done != count) bytes.clear();
+  return done == count;
+}
+
 }  // namespace platform

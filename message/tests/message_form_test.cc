@@ -1,4 +1,4 @@
-// The pane's form logic, without a display: its design, its handlers and its modal showing
+// The pane's form logic, without a display: its text, its handlers and its modal showing
 // driven through the application's modal driver.
 #include <gtest/gtest.h>
 
@@ -20,36 +20,9 @@ class MessageFormTest : public testing::Test {
   void TearDown() override { TApplication::setModalDriver(nullptr); }
 };
 
-TEST_F(MessageFormTest, DesignAndConstruction) {
-  TForm1 pane(nullptr, "pic1-23-45.txt");
-  EXPECT_EQ(pane.Caption(), "Tarvo");
-  EXPECT_EQ(pane.ClientWidth(), 266);
-  EXPECT_EQ(pane.ClientHeight(), 255);
-  EXPECT_EQ(pane.BorderStyle(), bsSingle);
-  EXPECT_EQ(pane.BorderIcons(), unsigned{biSystemMenu | biMinimize});  // no maximise
-  EXPECT_EQ(pane.Position(), poScreenCenter);
-  EXPECT_EQ(pane.Color(), clBtnFace);
-
-  struct Place { TControl* control; int left, top, width, height; };
-  const Place places[] = {{pane.Label1, 97, 80, 80, 20}, {pane.BitBtn1, 0, 0, 72, 80},
-                          {pane.Button1, 198, 0, 68, 30}, {pane.RichEdit1, 22, 101, 227, 61}};
-  for (const Place& p : places) {
-    EXPECT_EQ(p.control->Left(), p.left);
-    EXPECT_EQ(p.control->Top(), p.top);
-    EXPECT_EQ(p.control->Width(), p.width);
-    EXPECT_EQ(p.control->Height(), p.height);
-    EXPECT_EQ(p.control->Font()->Name(), "System");
-  }
-  EXPECT_EQ(pane.Label1->Caption(), "Tarvo VCL");
-  EXPECT_EQ(pane.Label1->Alignment(), taCenter);
-  EXPECT_EQ(pane.BitBtn1->Caption(), "Help");
-  EXPECT_EQ(pane.BitBtn1->Layout(), blGlyphTop);
-  EXPECT_FALSE(pane.BitBtn1->Glyph().Empty());
-  EXPECT_EQ(pane.Button1->Caption(), "Close");
-  // The constructor's own settings replace the design text and font.
-  EXPECT_EQ(pane.RichEdit1->Text(), "pic1-23-45.txt");
-  EXPECT_EQ(pane.RichEdit1->Font()->Color(), clNavy);
-  EXPECT_EQ(pane.RichEdit1->Font()->Size(), 14);
+TEST_F(MessageFormTest, TheTextBoxHoldsTheTextItIsGiven) {
+  // Where and how the pane shows it: message_form_window_test.
+  EXPECT_EQ(TForm1(nullptr, "pic1-23-45.txt").RichEdit1->Text(), "pic1-23-45.txt");
   EXPECT_EQ(TForm1(nullptr, "").RichEdit1->Text(), "");
 }
 

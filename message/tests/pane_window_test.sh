@@ -6,15 +6,8 @@
 # one does not), that "Help" starts the opener for tarvo.pdf and leaves the pane open, and
 # that "Close" ends each showing with the text's length. Screenshots go to $2.
 # Usage: pane_window_test.sh <message_host> <artifact directory>   (under with_xvfb.sh)
-set -u
 host=$1
-artifacts=$2
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/pane.XXXXXX")
-trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/pane_test_lib.sh" pane "$2"
 
 # A fake desktop opener records what it was asked to open.
 mkdir bin
@@ -22,8 +15,6 @@ printf '#!/bin/sh\necho "$@" >> "%s/opened.txt"\n' "$work" > bin/xdg-open
 chmod +x bin/xdg-open
 export PATH="$work/bin:$PATH"
 
-pane() { timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo$' | head -1; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 wait_for_line() {  # file, line: waits up to 10 s for the line
   for _ in $(seq 100); do grep -qx "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
   return 1
@@ -58,14 +49,14 @@ for _ in $(seq 50); do [ -s opened.txt ] && break; sleep 0.1; done
 [ "$(cat opened.txt 2>/dev/null)" = "tarvo.pdf" ] || fail "opener: $(cat opened.txt 2>/dev/null)"
 xwininfo -id "$window" | grep -q 'IsViewable' || fail "pane closed by Help"
 
-click "$window" 232 15  # Close
+close_pane "$window"
 wait_for_line host.err "showForm 14 new pane" || fail "first result: $(cat host.err)"
 
 window=$(pane)
 [ -n "$window" ] || { fail "no second pane"; kill $hostPid; exit 1; }
 import -window "$window" "$artifacts/message_pane_empty.png"
 [ "$(navy_pixels "$artifacts/message_pane_empty.png")" -eq 0 ] || fail "empty text shows"
-click "$window" 232 15
+close_pane "$window"
 wait_for_line host.err "showForm 0 new pane" || fail "second result: $(cat host.err)"
 timeout 10 tail --pid=$hostPid -f /dev/null || fail "host did not end"
 wait $hostPid || fail "host exit status $?"
@@ -76,12 +67,11 @@ hostPid=$!
 for expected in "showForm 5 new pane" "showForm 7 new pane"; do
   window=$(pane)
   [ -n "$window" ] || { fail "no pane for $expected"; break; }
-  click "$window" 232 15
+  close_pane "$window"
   wait_for_line host2.err "$expected" || fail "reload: $(cat host2.err)"
 done
 timeout 10 tail --pid=$hostPid -f /dev/null || fail "reloading host did not end"
 wait $hostPid || fail "reloading host exit status $?"
 [ "$(grep -cx unloaded host2.err)" -eq 2 ] || fail "library not unloaded: $(cat host2.err)"
 
-[ "$failures" -eq 0 ] && echo "all pane checks passed"
-exit $((failures > 0))
+finish "all pane checks passed"

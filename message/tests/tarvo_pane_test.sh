@@ -6,18 +6,9 @@
 # Without a display the name is written to standard output instead. Screenshots go to the
 # artifact directory.
 # Usage: tarvo_pane_test.sh <tarvo> <message_host> <artifact directory>   (under with_xvfb.sh)
-set -u
 tarvo=$1
 host=$2
-artifacts=$3
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/tarvopane.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pane() { timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo$' | head -1; }
-close_pane() { xdotool mousemove --window "$1" 232 15 click 1; }
+. "$(dirname "$0")/pane_test_lib.sh" tarvopane "$3"
 
 for ball in $(seq -w 1 37); do printf '%s,14\r\n' "$ball"; done > w.csv
 printf 'From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n' >> w.csv
@@ -53,5 +44,4 @@ env -u DISPLAY timeout 20 "$tarvo" w.csv > out.txt || fail "tarvo without a disp
 second=$(ls pic*.txt | grep -vxF -f before.txt)
 printf '%s\r\n' "$second" | cmp -s - out.txt || fail "standard output: $(od -c out.txt | head -3)"
 
-[ "$failures" -eq 0 ] && echo "tarvo pane checks passed ($pick)"
-exit $((failures > 0))
+finish "tarvo pane checks passed ($pick)"

@@ -484,4 +484,24 @@ TEST(TextIn, ReadsLinesAcrossBlocks) {
   EXPECT_EQ(text, expected);
 }
 
+TEST(BinaryFile, WritesInPlaceAndReadsExactPieces) {
+  ScratchDir dir;
+  platform::BinaryOut out;
+  ASSERT_TRUE(out.open("r.bin"));
+  ASSERT_TRUE(out.writeAt(0, std::string("ab\0\r\n", 5)));
+  ASSERT_TRUE(out.writeAt(5, "cdef"));
+  ASSERT_TRUE(out.writeAt(3, "XY"));  // over bytes already written
+  EXPECT_EQ(fileBytes("r.bin"), std::string("ab\0XYcdef", 9));  // on disk before the close
+  std::string piece;
+  EXPECT_TRUE(platform::readBinaryAt("r.bin", 4, 3, piece));
+  EXPECT_EQ(piece, "Ycd");
+  EXPECT_FALSE(platform::readBinaryAt("r.bin", 7, 3, piece));  // only two bytes there
+  EXPECT_EQ(piece, "");
+  EXPECT_FALSE(platform::readBinaryAt("r.bin", -1, 1, piece));
+  EXPECT_FALSE(platform::readBinaryAt("missing.bin", 0, 1, piece));
+  out.close();
+  EXPECT_FALSE(out.writeAt(0, "z"));
+  EXPECT_FALSE(out.open("no/such/dir/r.bin"));
+}
+
 }  // namespace

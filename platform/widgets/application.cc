@@ -8,10 +8,12 @@
 
 #include "platform/process.h"
 #include "platform/text_file.h"
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -24,20 +26,65 @@ TApplication::ModalDriver& driverSlot() {
   return driver;
 }
 
-// Key events of this layer's forms go through the form's dispatch first; everything else
-// goes on as it would have without the hook.
-int dispatchEvent(int event, Fl_Window* window) {
-  if (event == FL_KEYBOARD) {
-    Fl_Window* target = Fl::modal() != nullptr ? Fl::modal() : window;
-    TForm* form = Application()->formOfWindow(target);
-    WORD key = keyOfEvent();
-    if (form != nullptr && key != 0 && form->dispatchKey(key, shiftOfEvent())) return 1;
+std::exception_ptr& pendingException() {
+  static std::exception_ptr pending;
+  return pending;
+}
+
+void handlePending(void*) {
+  std::exception_ptr pending = pendingException();
+  pendingException() = nullptr;
+  try {
+    std::rethrow_exception(pending);
+  } catch (const std::exception&) {
+    detail::handleCurrentException();
   }
+}
+
+int passOn(int event, Fl_Window* window) {
   return previousDispatch != nullptr ? previousDispatch(event, window)
                                      : Fl::handle_(event, window);
 }
 
+// Key events of this layer's forms go through the form's dispatch first; everything else
+// (an open menu's keys come from its own window) goes on as it would have without the
+// hook. A handler's exception uses the key up.
+int dispatchEvent(int event, Fl_Window* window) {
+  if (event != FL_KEYBOARD) return passOn(event, window);
+  Fl_Window* target = Fl::modal() != nullptr ? Fl::modal() : window;
+  TForm* form = detail::Access::formOfWindow(*Application(), target);
+  WORD key = keyOfEvent();
+  if (form == nullptr || key == 0) return passOn(event, window);
+  bool used = true;
+  if (detail::guarded([&] { used = form->dispatchKey(key, shiftOfEvent()); }) && !used) {
+    return passOn(event, window);
+  }
+  return 1;
+}
+
 }  // namespace
+
+namespace detail {
+
+void handleCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    try {
+      Application()->HandleException(error);
+    } catch (const std::exception& again) {  // from OnException itself
+      Application()->ShowException(again);
+    }
+  }
+}
+
+void handleCurrentExceptionLater() {
+  if (pendingException() != nullptr) return;
+  pendingException() = std::current_exception();
+  Fl::add_timeout(0.0, handlePending);
+}
+
+}  // namespace detail
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
@@ -45,7 +92,10 @@ TApplication::~TApplication() {
   destroyComponents();
   // The hook serves every form of this layer; only the layer's own application object,
   // which goes last, gives it back.
-  if (this != Application() || !dispatchHooked) return;
+  if (this != Application()) return;
+  Fl::remove_timeout(handlePending);
+  pendingException() = nullptr;
+  if (!dispatchHooked) return;
   if (Fl::event_dispatch() == dispatchEvent) Fl::event_dispatch(previousDispatch);
   dispatchHooked = false;
 }
@@ -53,8 +103,18 @@ TApplication::~TApplication() {
 void TApplication::Run() {
   if (mainForm_ == nullptr || !openDisplay()) return;
   mainForm_->Show();
-  while (!terminated_ && mainForm_ != nullptr && mainForm_->windowShown()) Fl::wait(kLoopStep);
+  while (!terminated_ && mainForm_ != nullptr && detail::Access::windowShown(*mainForm_)) {
+    detail::guarded([] { Fl::wait(kLoopStep); });
+  }
   if (mainForm_ != nullptr) mainForm_->Hide();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  if (OnException) {
+    OnException(this, error);
+  } else {
+    ShowException(error);
+  }
 }
 
 void TApplication::ShowException(const std::exception& error) {
@@ -94,7 +154,7 @@ void TApplication::forgetForm(TForm* form) {
 
 TForm* TApplication::formOfWindow(const void* window) const {
   for (TForm* form : forms_) {
-    if (form->window() == window) return form;
+    if (detail::Access::window(*form) == window) return form;
   }
   return nullptr;
 }

@@ -19,6 +19,11 @@
 namespace widgets {
 
 class TForm;
+namespace detail {
+struct Access;
+}
+
+using TExceptionEvent = std::function<void(TObject* sender, const std::exception& error)>;
 
 class TApplication : public TComponent {
  public:
@@ -44,8 +49,13 @@ class TApplication : public TComponent {
   void Run();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
-  // The standard exception box: the message in a box with the title (standard error
-  // without a display).
+  // What the layer does with a std::exception that a form's handler (a click, a menu
+  // command, a key, a timer, a cell's painting) lets out: OnException when set, else the
+  // exception box. The event loops go on and the form stays usable.
+  TExceptionEvent OnException;
+  void HandleException(const std::exception& error);
+  // The standard exception box: a modal box with the title and the message (standard
+  // error without a display).
   void ShowException(const std::exception& error);
   // Opens the help file with the desktop's opener; the topic number cannot be passed on to
   // it. False without a help file or when the opener did not start.
@@ -57,14 +67,15 @@ class TApplication : public TComponent {
   static void setModalDriver(ModalDriver driver);
   static const ModalDriver& modalDriver();
 
-  // Inside the layer: routes key events of this layer's windows through their forms;
-  // knows the form of each window of this layer.
+ private:
+  friend struct detail::Access;
+  // Routes key events of this layer's windows through their forms; knows the form of each
+  // window of this layer.
   void hookKeys();
   void addForm(TForm* form);
   void forgetForm(TForm* form);
   TForm* formOfWindow(const void* window) const;
 
- private:
   std::string title_, helpFile_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

@@ -3,15 +3,16 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_RGB_Image.H>
 
+#include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
 
 void clicked(Fl_Widget* widget, void*) {
-  static_cast<TControl*>(widget->user_data())->Click();
+  detail::guarded([widget] { static_cast<TControl*>(widget->user_data())->Click(); });
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/widgets/control.h"
-#include "platform/widgets/picture.h"
+#include "platform/widgets/glyph.h"
 
 namespace widgets {
 

@@ -4,21 +4,22 @@
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 
 TControl::TControl(TForm* form) : TComponent(form), form_(form) {
   font_.assign(*form->Font());
   color_ = form->Color();
-  font_.OnChange = [this] {
+  detail::Access::setOnFontChange(font_, [this] {
     if (widget_ != nullptr) applyFont();
-  };
+  });
 }
 
 TControl::~TControl() {
-  form_->forgetControl(this);
+  detail::Access::forgetControl(*form_, this);
   if (widget_ == nullptr) return;
   if (widget_->parent() != nullptr) widget_->parent()->remove(widget_);
   delete widget_;
@@ -34,7 +35,7 @@ void TControl::setBounds(int left, int top, int width, int height) {
 
 void TControl::placeWidget() {
   if (widget_ == nullptr) return;
-  widget_->resize(left_, top_ + form_->clientTop(), width_, height_);
+  widget_->resize(left_, top_ + detail::Access::clientTop(*form_), width_, height_);
   widget_->redraw();
   if (widget_->window() != nullptr) widget_->window()->redraw();
 }
@@ -56,7 +57,7 @@ void TControl::setColor(TColor color) {
 }
 
 bool TControl::Focused() const {
-  if (form_->windowShown()) {
+  if (detail::Access::windowShown(*form_)) {
     const Fl_Widget* focus = Fl::focus();
     return widget_ != nullptr && focus != nullptr && widget_->contains(focus);
   }
@@ -64,18 +65,24 @@ bool TControl::Focused() const {
 }
 
 void TControl::SetFocus() {
-  form_->setActiveControl(this);
-  if (form_->windowShown() && widget_ != nullptr) widget_->take_focus();
+  detail::Access::setActiveControl(*form_, this);
+  if (detail::Access::windowShown(*form_) && widget_ != nullptr) widget_->take_focus();
 }
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
+TPoint TControl::ClientOrigin() const {
+  return {form_->Left() + TForm::kFrameSide + left_ + clientInset(),
+          form_->Top() + TForm::kFrameTop + detail::Access::clientTop(*form_) + top_ +
+              clientInset()};
+}
+
 void TControl::attach(Fl_Widget* widget) {
   widget_ = widget;
   widget_->user_data(this);
-  form_->adoptWidget(widget_);
+  detail::Access::adoptWidget(*form_, widget_);
   placeWidget();
   applyFont();
   applyColor();

@@ -14,6 +14,9 @@ class Fl_Widget;
 namespace widgets {
 
 class TForm;
+namespace detail {
+struct Access;
+}
 
 class TControl : public TComponent {
  public:
@@ -47,19 +50,26 @@ class TControl : public TComponent {
   // What a click of the user does.
   virtual void Click();
 
-  // Inside the layer: the toolkit widget; whether Enter is the control's own key (not
-  // the Default button's); placing the widget after a change of the form's menu.
-  Fl_Widget* widget() const { return widget_; }
-  virtual bool wantsReturn() const { return false; }
-  void placeWidget();
+  // The screen position of the control's client area (inside its frame), as the class
+  // library's ClientOrigin; from the form's place while no window is shown.
+  TPoint ClientOrigin() const;
 
  protected:
   // The subclass hands over its toolkit widget once, in its constructor.
   void attach(Fl_Widget* widget);
+  Fl_Widget* widget() const { return widget_; }
   virtual void applyFont();
   virtual void applyColor();
+  // Whether Enter is the control's own key (not the Default button's).
+  virtual bool wantsReturn() const { return false; }
+  // The width of the frame around the client area.
+  virtual int clientInset() const { return 0; }
 
  private:
+  friend struct detail::Access;
+  // Places the widget after a change of the form's menu.
+  void placeWidget();
+
   TForm* form_;
   Fl_Widget* widget_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -3,8 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
 
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -15,6 +16,9 @@ class EditBox : public Fl_Input {
 
   int handle(int event) override {
     int used = Fl_Input::handle(event);
+    // An arrow key the edit cannot use (Left at the start, Up, ...) would go on to FLTK's
+    // navigation and move the focus to the next widget; the class library's edit keeps it.
+    if (event == FL_KEYBOARD && !used && isArrow(Fl::event_key())) return 1;
     auto* edit = static_cast<TEdit*>(user_data());
     if (event == FL_FOCUS && Fl::event() != FL_PUSH) {
       if (edit->AutoSelect()) {
@@ -24,6 +28,11 @@ class EditBox : public Fl_Input {
       }
     }
     return used;
+  }
+
+ private:
+  static bool isArrow(int key) {
+    return key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down;
   }
 };
 
@@ -61,7 +70,7 @@ void TEdit::setAutoSize(bool on) {
 
 void TEdit::applyFont() {
   auto* input = static_cast<Fl_Input*>(widget());
-  input->textfont(Font()->toolkitFace());
+  input->textfont(detail::Access::toolkitFace(*Font()));
   input->textsize(Font()->pixelSize());
   input->textcolor(toolkitColor(Font()->Color()));
   input->redraw();

@@ -90,7 +90,7 @@ int TFont::toolkitFace() const {
 }
 
 void TFont::changed() {
-  if (OnChange) OnChange();
+  if (onChange_) onChange_();
 }
 
 }  // namespace widgets

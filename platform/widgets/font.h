@@ -11,6 +11,9 @@
 #include "platform/widgets/types.h"
 
 namespace widgets {
+namespace detail {
+struct Access;
+}
 
 class TFont {
  public:
@@ -30,13 +33,14 @@ class TFont {
 
   // The size in pixels the toolkit draws with.
   int pixelSize() const;
-  // The toolkit's font slot for this face (registered on first use).
-  int toolkitFace() const;
-
-  std::function<void()> OnChange;
 
  private:
+  friend struct detail::Access;
+  // The toolkit's font slot for this face (registered on first use).
+  int toolkitFace() const;
   void changed();
+  // Tells the control that owns the font of each change.
+  std::function<void()> onChange_;
   std::string name_ = "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
   int height_ = -12;
   TColor color_ = clWindowText;

@@ -11,10 +11,12 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/control.h"
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/menu.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -25,7 +27,9 @@ void windowClosed(Fl_Widget*, void* form) {
   if (Fl::event() == FL_CLOSE) static_cast<TForm*>(form)->Close();
 }
 
-void menuPicked(Fl_Widget*, void* item) { static_cast<TMenuItem*>(item)->Click(); }
+void menuPicked(Fl_Widget*, void* item) {
+  detail::guarded([item] { static_cast<TMenuItem*>(item)->Click(); });
+}
 
 // The menu bar of a form, rebuilt from the item tree whenever the tree changes.
 class FormMenuBar : public Fl_Menu_Bar {
@@ -33,7 +37,7 @@ class FormMenuBar : public Fl_Menu_Bar {
   FormMenuBar(int w, const TFont& font) : Fl_Menu_Bar(0, 0, w, TForm::kMenuHeight) {
     box(FL_FLAT_BOX);
     color(toolkitColor(clBtnFace));
-    face_ = font.toolkitFace();
+    face_ = detail::Access::toolkitFace(font);
     textfont(face_);
     textsize(12);
   }
@@ -58,7 +62,7 @@ class FormMenuBar : public Fl_Menu_Bar {
         continue;
       }
       Fl_Menu_Item entry{};
-      entry.text = item->shownCaption().c_str();
+      entry.text = detail::Access::shownCaption(*item).c_str();
       entry.shortcut_ = item->ShortCut() != 0 ? toolkitShortcut(item->ShortCut()) : 0;
       entry.callback_ = menuPicked;
       entry.user_data_ = item;
@@ -110,14 +114,14 @@ TForm::TForm(TComponent* owner) : TComponent(owner) {
   window_->callback(windowClosed, this);
   window_->color(toolkitColor(color_));
   window_->xclass("Tarvo");
-  Application()->addForm(this);
+  detail::Access::addForm(*Application(), this);
   applyBorder();
 }
 
 TForm::~TForm() {
   destroyComponents();
-  if (auto* owner = dynamic_cast<TApplication*>(Owner())) owner->forgetForm(this);
-  Application()->forgetForm(this);
+  if (auto* owner = dynamic_cast<TApplication*>(Owner())) detail::Access::forgetForm(*owner, this);
+  detail::Access::forgetForm(*Application(), this);
   if (menuBar_ != nullptr) {
     window_->remove(menuBar_);
     delete menuBar_;
@@ -161,7 +165,7 @@ void TForm::setMenu(TMainMenu* menu) {
     window_->insert(*menuBar_, 0);
   }
   menuChanged();
-  for (TControl* control : controls()) control->placeWidget();
+  for (TControl* control : controls()) detail::Access::placeWidget(*control);
   resizeWindow();
 }
 
@@ -214,15 +218,15 @@ TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
   if (const TApplication::ModalDriver& driver = TApplication::modalDriver()) {
-    driver(*this);
+    detail::guarded([&] { driver(*this); });
   } else if (openDisplay()) {
-    Application()->hookKeys();
+    detail::Access::hookKeys(*Application());
     placeWindow();
     window_->set_modal();
     window_->show();
     if (activeControl_ != nullptr) activeControl_->SetFocus();
     while (modalResult_ == mrNone && !application()->Terminated() && windowShown()) {
-      Fl::wait(kLoopStep);
+      detail::guarded([] { Fl::wait(kLoopStep); });
     }
     window_->hide();
     window_->set_non_modal();
@@ -244,7 +248,7 @@ void TForm::Close() {
 
 void TForm::Show() {
   if (!openDisplay()) return;
-  Application()->hookKeys();
+  detail::Access::hookKeys(*Application());
   placeWindow();
   window_->show();
   if (activeControl_ != nullptr) activeControl_->SetFocus();
@@ -270,7 +274,7 @@ bool TForm::dispatchKey(WORD key, TShiftState shift) {
     TButton* button = nullptr;
     if (key == VK_ESCAPE) {
       button = dialogButton(true);
-    } else if (focused == nullptr || !focused->wantsReturn()) {
+    } else if (focused == nullptr || !detail::Access::wantsReturn(*focused)) {
       button = dynamic_cast<TButton*>(focused);
       if (button == nullptr || !button->Visible()) button = dialogButton(false);
     }

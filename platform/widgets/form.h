@@ -19,7 +19,7 @@
 
 #include "platform/widgets/component.h"
 #include "platform/widgets/font.h"
-#include "platform/widgets/picture.h"
+#include "platform/widgets/glyph.h"
 
 class Fl_Widget;
 class Fl_Window;
@@ -30,6 +30,9 @@ class TApplication;
 class TControl;
 class TButton;
 class TMainMenu;
+namespace detail {
+struct Access;
+}
 
 class TForm : public TComponent {
  public:
@@ -93,16 +96,15 @@ class TForm : public TComponent {
 
   TControl* ActiveControl() const { return activeControl_; }
 
-  // Inside the layer.
-  Fl_Window* window() const { return window_; }
+ private:
+  friend struct detail::Access;
   bool windowShown() const;
+  // The top of the client area in the toolkit window: below the menu bar.
   int clientTop() const;
   void adoptWidget(Fl_Widget* widget);
   void forgetControl(TControl* control);
   void setActiveControl(TControl* control) { activeControl_ = control; }
   void menuChanged();
-
- private:
   // The owning application object, else this layer's one.
   TApplication* application() const;
   std::vector<TControl*> controls() const;

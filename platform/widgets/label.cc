@@ -4,6 +4,8 @@
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
 
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/event_guard.h"
 #include "platform/widgets/shift_jis.h"
 
 namespace widgets {
@@ -22,14 +24,14 @@ class LabelBox : public Fl_Widget {
     fl_font(labelfont(), labelsize());
     fl_color(labelcolor());
     fl_push_clip(x(), y(), w(), h());
-    fl_draw(label->shownCaption().c_str(), x(), y(), w(), h(), align, nullptr, 0);
+    fl_draw(detail::Access::shownCaption(*label).c_str(), x(), y(), w(), h(), align, nullptr, 0);
     fl_pop_clip();
   }
 
   int handle(int event) override {
     if (event == FL_PUSH) return 1;
     if (event == FL_RELEASE && Fl::event_inside(this)) {
-      static_cast<TLabel*>(user_data())->Click();
+      detail::guarded([this] { static_cast<TLabel*>(user_data())->Click(); });
       return 1;
     }
     return Fl_Widget::handle(event);

@@ -8,6 +8,9 @@
 #include "platform/widgets/control.h"
 
 namespace widgets {
+namespace detail {
+struct Access;
+}
 
 class TLabel : public TControl {
  public:
@@ -21,10 +24,10 @@ class TLabel : public TControl {
   bool AutoSize() const { return autoSize_; }
   void setAutoSize(bool on) { autoSize_ = on; }
 
-  // Inside the layer: the text as drawn.
-  const std::string& shownCaption() const { return shownCaption_; }
-
  private:
+  friend struct detail::Access;
+  // The text as drawn.
+  const std::string& shownCaption() const { return shownCaption_; }
   std::string caption_, shownCaption_;
   TAlignment alignment_ = taLeftJustify;
   bool autoSize_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/detail/access.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/shift_jis.h"
 
@@ -59,11 +60,11 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::changed() {
-  if (menu_ != nullptr) menu_->changed();
+  if (menu_ != nullptr) detail::Access::menuChanged(*menu_);
 }
 
 TMainMenu::TMainMenu(TForm* form) : TComponent(form), form_(form), root_(nullptr) {
-  root_.setMenu(this);
+  detail::Access::setMenu(root_, this);
 }
 
 TMainMenu::~TMainMenu() {
@@ -80,7 +81,7 @@ bool TMainMenu::IsShortCut(TShortCut shortCut) {
 }
 
 void TMainMenu::changed() {
-  if (form_->Menu() == this) form_->menuChanged();
+  if (form_->Menu() == this) detail::Access::menuChanged(*form_);
 }
 
 }  // namespace widgets

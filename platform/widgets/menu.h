@@ -13,6 +13,9 @@ namespace widgets {
 
 class TForm;
 class TMainMenu;
+namespace detail {
+struct Access;
+}
 
 class TMenuItem : public TComponent {
  public:
@@ -40,11 +43,11 @@ class TMenuItem : public TComponent {
   TNotifyEvent OnClick;
   void Click();
 
-  // Inside the layer: the menu the item belongs to, told of every change.
+ private:
+  friend struct detail::Access;
+  // The menu the item belongs to, told of every change.
   void setMenu(TMainMenu* menu) { menu_ = menu; }
   const std::string& shownCaption() const { return shownCaption_; }
-
- private:
   void changed();
   TMenuItem* parent_;
   TMainMenu* menu_ = nullptr;
@@ -65,11 +68,10 @@ class TMainMenu : public TComponent {
   // Clicks the enabled item with this shortcut; false when there is none.
   bool IsShortCut(TShortCut shortCut);
 
-  // Inside the layer.
-  TForm* form() const { return form_; }
+ private:
+  friend struct detail::Access;
   void changed();
 
- private:
   TForm* form_;
   TMenuItem root_;
 };

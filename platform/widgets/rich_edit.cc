@@ -4,9 +4,10 @@
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
 
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -29,7 +30,7 @@ class RichBox : public Fl_Widget {
     int bx = x() + Fl::box_dx(box()) + kMargin, by = y() + Fl::box_dy(box()) + 1;
     int bw = w() - Fl::box_dw(box()) - 2 * kMargin, bh = h() - Fl::box_dh(box()) - 2;
     fl_push_clip(bx, by, bw, bh);
-    fl_draw(edit->shownText().c_str(), bx, by, bw, bh, align, nullptr, 0);
+    fl_draw(detail::Access::shownText(*edit).c_str(), bx, by, bw, bh, align, nullptr, 0);
     fl_pop_clip();
   }
 

@@ -8,6 +8,9 @@
 #include "platform/widgets/control.h"
 
 namespace widgets {
+namespace detail {
+struct Access;
+}
 
 class TRichEdit : public TControl {
  public:
@@ -24,13 +27,13 @@ class TRichEdit : public TControl {
   // The selected text to the clipboard; nothing when nothing is selected.
   void CopyToClipboard();
 
-  // Inside the layer: the text as drawn (line ends as LF).
-  const std::string& shownText() const { return shownText_; }
-
  protected:
   void applyColor() override;
 
  private:
+  friend struct detail::Access;
+  // The text as drawn (line ends as LF).
+  const std::string& shownText() const { return shownText_; }
   std::string text_, shownText_;
   TAlignment alignment_ = taLeftJustify;
   bool allSelected_ = false;

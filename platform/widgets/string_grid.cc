@@ -4,8 +4,12 @@
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
+#include "platform/widgets/detail/access.h"
+#include "platform/widgets/detail/event_guard.h"
+#include "platform/widgets/detail/toolkit.h"
 #include "platform/widgets/shift_jis.h"
-#include "platform/widgets/toolkit.h"
 
 namespace widgets {
 namespace {
@@ -24,38 +28,16 @@ class GridBox : public Fl_Widget {
 
   TStringGrid* grid() const { return static_cast<TStringGrid*>(user_data()); }
 
-  void draw() override {
-    TStringGrid* g = grid();
-    if (damage() & ~FL_DAMAGE_USER1) {
-      fl_color(color());
-      fl_rectf(x(), y(), w(), h());
-      fl_color(fl_rgb_color(128, 128, 128));
-      fl_rect(x(), y(), w(), h());
-      g->takeDirtyCells();
-      for (int row = 0; row < g->RowCount(); ++row) {
-        for (int col = 0; col < g->ColCount(); ++col) g->paintCell(col, row, true);
-      }
-      return;
-    }
-    std::vector<int> dirty = g->takeDirtyCells();
-    for (std::size_t i = 0; i + 1 < dirty.size(); i += 2) {
-      g->paintCell(dirty[i], dirty[i + 1], true);
-    }
-  }
+  void draw() override { detail::Access::paintGrid(*grid(), (damage() & ~FL_DAMAGE_USER1) != 0); }
 
   int handle(int event) override {
     TStringGrid* g = grid();
     switch (event) {
       case FL_PUSH: {
         take_focus();
-        int mx = Fl::event_x() - x() - TStringGrid::kFrame;
-        int my = Fl::event_y() - y() - TStringGrid::kFrame;
-        int col = mx >= 0 ? mx / g->pitchX() : -1, row = my >= 0 ? my / g->pitchY() : -1;
-        if (g->cellInGrid(col, row)) {
-          g->setCol(col);
-          g->setRow(row);
-        }
-        if (g->OnMouseDown) g->OnMouseDown(g, buttonOfEvent(), shiftOfEvent(), mx, my);
+        int frame = detail::Access::gridFrame();
+        detail::Access::pressGrid(*g, buttonOfEvent(), shiftOfEvent(),
+                                  Fl::event_x() - x() - frame, Fl::event_y() - y() - frame);
         return 1;
       }
       case FL_FOCUS:
@@ -63,37 +45,20 @@ class GridBox : public Fl_Widget {
         g->InvalidateCell(g->Col(), g->Row());
         return 1;
       case FL_KEYBOARD:
-        return moveByKey(g);
+        return detail::Access::moveGridByKey(*g, keyOfEvent()) ? 1 : 0;
       default:
         return Fl_Widget::handle(event);
     }
-  }
-
- private:
-  static int moveByKey(TStringGrid* g) {
-    int col = g->Col(), row = g->Row();
-    switch (Fl::event_key()) {
-      case FL_Left: --col; break;
-      case FL_Right: ++col; break;
-      case FL_Up: --row; break;
-      case FL_Down: ++row; break;
-      default: return 0;
-    }
-    if (g->cellInGrid(col, row)) {
-      g->setCol(col);
-      g->setRow(row);
-    }
-    return 1;
   }
 };
 
 }  // namespace
 
 void TCanvas::FillRect(const TRect& rect) {
-  lastFill = brush_.Color;
-  if (!drawing) return;
+  lastFill_ = brush_.Color;
+  if (!drawing_) return;
   fl_color(toolkitColor(brush_.Color));
-  fl_rectf(originX + rect.Left, originY + rect.Top, rect.Width(), rect.Height());
+  fl_rectf(originX_ + rect.Left, originY_ + rect.Top, rect.Width(), rect.Height());
 }
 
 TStringGrid::TStringGrid(TForm* form) : TControl(form) {
@@ -169,7 +134,27 @@ void TStringGrid::Invalidate() { widget()->redraw(); }
 
 TColor TStringGrid::paintedColor(int col, int row) {
   paintCell(col, row, false);
-  return canvas_.lastFill;
+  return canvas_.lastFill_;
+}
+
+void TStringGrid::paint(bool whole) {
+  std::vector<int> dirty;
+  dirty.swap(dirty_);
+  for (std::size_t i = 0; i + 1 < dirty.size(); i += 2) {
+    marked_[static_cast<std::size_t>(dirty[i + 1]) * colCount_ + dirty[i]] = false;
+  }
+  if (!whole) {
+    for (std::size_t i = 0; i + 1 < dirty.size(); i += 2) paintCell(dirty[i], dirty[i + 1], true);
+    return;
+  }
+  Fl_Widget* box = widget();
+  fl_color(toolkitColor(Color()));
+  fl_rectf(box->x(), box->y(), box->w(), box->h());
+  fl_color(fl_rgb_color(128, 128, 128));
+  fl_rect(box->x(), box->y(), box->w(), box->h());
+  for (int row = 0; row < rowCount_; ++row) {
+    for (int col = 0; col < colCount_; ++col) paintCell(col, row, true);
+  }
 }
 
 void TStringGrid::paintCell(int col, int row, bool drawing) {
@@ -180,22 +165,33 @@ void TStringGrid::paintCell(int col, int row, bool drawing) {
   TGridDrawState state = 0;
   if (current) state |= gdSelected;
   if (focused) state |= gdFocused;
-  canvas_.drawing = drawing;
-  canvas_.originX = widget()->x() + kFrame;
-  canvas_.originY = widget()->y() + kFrame;
-  int sx = canvas_.originX + rect.Left, sy = canvas_.originY + rect.Top;
+  canvas_.drawing_ = drawing;
+  canvas_.originX_ = widget()->x() + kFrame;
+  canvas_.originY_ = widget()->y() + kFrame;
+  int sx = canvas_.originX_ + rect.Left, sy = canvas_.originY_ + rect.Top;
   if (drawing) fl_push_clip(sx, sy, rect.Width(), rect.Height());
   bool highlighted = current && !focused;
   canvas_.Brush()->Color = highlighted ? clHighlight : Color();
   canvas_.FillRect(rect);
   const std::string& text = cells_[row * colCount_ + col];
   if (drawing && !text.empty()) {
-    fl_font(Font()->toolkitFace(), Font()->pixelSize());
+    fl_font(detail::Access::toolkitFace(*Font()), Font()->pixelSize());
     fl_color(toolkitColor(highlighted ? clHighlightText : Font()->Color()));
     std::string shown = shiftJisToUtf8(text);
     fl_draw(shown.c_str(), sx + 2, sy + 2 + fl_height() - fl_descent());
   }
-  if (OnDrawCell) OnDrawCell(this, col, row, rect, state);
+  if (OnDrawCell) {
+    // No modal box may run inside a window's painting: the box comes after it.
+    try {
+      OnDrawCell(this, col, row, rect, state);
+    } catch (const std::exception&) {
+      if (drawing) {
+        detail::handleCurrentExceptionLater();
+      } else {
+        detail::handleCurrentException();
+      }
+    }
+  }
   if (drawing && focused) {
     fl_color(FL_BLACK);
     fl_line_style(FL_DOT);
@@ -205,22 +201,48 @@ void TStringGrid::paintCell(int col, int row, bool drawing) {
   if (drawing) fl_pop_clip();
 }
 
-std::vector<int> TStringGrid::takeDirtyCells() {
-  std::vector<int> cells;
-  cells.swap(dirty_);
-  return cells;
+void TStringGrid::press(TMouseButton button, TShiftState shift, int x, int y) {
+  int col = x >= 0 ? x / pitchX() : -1, row = y >= 0 ? y / pitchY() : -1;
+  if (cellInGrid(col, row)) {
+    setCol(col);
+    setRow(row);
+  }
+  if (OnMouseDown) detail::guarded([&] { OnMouseDown(this, button, shift, x, y); });
+}
+
+bool TStringGrid::moveByKey(WORD key) {
+  int col = col_, row = row_;
+  switch (key) {
+    case VK_LEFT: --col; break;
+    case VK_RIGHT: ++col; break;
+    case VK_UP: --row; break;
+    case VK_DOWN: ++row; break;
+    default: return false;
+  }
+  if (cellInGrid(col, row)) {
+    setCol(col);
+    setRow(row);
+  }
+  return true;
 }
 
 bool TStringGrid::cellInGrid(int col, int row) const {
   return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;
 }
 
-int TStringGrid::pitchX() const { return colWidth_ + ((options_ & goVertLine) ? 1 : 0); }
+int TStringGrid::pitchX() const {
+  return std::max(1, colWidth_ + ((options_ & goVertLine) ? 1 : 0));
+}
 
-int TStringGrid::pitchY() const { return rowHeight_ + ((options_ & goHorzLine) ? 1 : 0); }
+int TStringGrid::pitchY() const {
+  return std::max(1, rowHeight_ + ((options_ & goHorzLine) ? 1 : 0));
+}
 
 void TStringGrid::resizeCells() {
-  cells_.assign(static_cast<std::size_t>(colCount_) * rowCount_, std::string());
+  std::size_t count = static_cast<std::size_t>(colCount_) * rowCount_;
+  cells_.assign(count, std::string());
+  marked_.assign(count, false);
+  dirty_.clear();
   if (col_ >= colCount_) col_ = colCount_ - 1;
   if (row_ >= rowCount_) row_ = rowCount_ - 1;
   Invalidate();
@@ -228,6 +250,9 @@ void TStringGrid::resizeCells() {
 
 void TStringGrid::markDirty(int col, int row) {
   if (!cellInGrid(col, row) || !widget()->visible_r()) return;
+  std::size_t index = static_cast<std::size_t>(row) * colCount_ + col;
+  if (marked_[index]) return;
+  marked_[index] = true;
   dirty_.push_back(col);
   dirty_.push_back(row);
   widget()->damage(FL_DAMAGE_USER1);

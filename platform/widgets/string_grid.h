@@ -6,9 +6,11 @@
 // Painting a cell: the grid fills it with its Color (the highlight colour for the current
 // cell while the grid is not focused), draws its text in the grid's font, then calls
 // OnDrawCell, which paints through Canvas(); the focused current cell then gets a dotted
-// frame. Setting Col and Row, InvalidateCell and Invalidate mark cells for painting.
+// frame. Setting Col and Row, InvalidateCell and Invalidate mark cells for painting; the
+// marked cells are painted in one pass, each once, however often it was marked.
 // A click makes the clicked cell current and then runs OnMouseDown with the place inside
-// the frame; arrow keys move the current cell.
+// the frame (a cell width or height below 1 counts as 1 there); arrow keys move the
+// current cell.
 #pragma once
 
 #include <string>
@@ -19,6 +21,9 @@
 namespace widgets {
 
 class TStringGrid;
+namespace detail {
+struct Access;
+}
 
 struct TBrush {
   TColor Color = clWhite;
@@ -30,14 +35,13 @@ class TCanvas {
   TBrush* Brush() { return &brush_; }
   void FillRect(const TRect& rect);
 
-  // Inside the layer: whether fills reach the screen (at originX/originY), and the
-  // colour of the last fill.
-  bool drawing = false;
-  int originX = 0, originY = 0;
-  TColor lastFill = 0;
-
  private:
+  friend class TStringGrid;
   TBrush brush_;
+  // Whether fills reach the screen (at originX_/originY_), and the colour of the last fill.
+  bool drawing_ = false;
+  int originX_ = 0, originY_ = 0;
+  TColor lastFill_ = 0;
 };
 
 enum TGridOption : unsigned { goVertLine = 1, goHorzLine = 2, goRangeSelect = 4, goEditing = 8 };
@@ -84,15 +88,24 @@ class TStringGrid : public TControl {
   // display.
   TColor paintedColor(int col, int row);
 
-  // Inside the layer.
-  static constexpr int kFrame = 1;
-  void paintCell(int col, int row, bool drawing);
-  std::vector<int> takeDirtyCells();
-  bool cellInGrid(int col, int row) const;
-  int pitchX() const;
-  int pitchY() const;
+ protected:
+  int clientInset() const override { return kFrame; }
 
  private:
+  friend struct detail::Access;
+  static constexpr int kFrame = 1;
+  // Paints one cell: on the screen while drawing, else only into the canvas's record.
+  void paintCell(int col, int row, bool drawing);
+  // The whole grid (frame and every cell), or only the cells marked since the last paint.
+  void paint(bool whole);
+  // What a press of the mouse at x, y (inside the frame) or a key does.
+  void press(TMouseButton button, TShiftState shift, int x, int y);
+  // Arrow keys move the current cell (not beyond the grid); false for other keys.
+  bool moveByKey(WORD key);
+  bool cellInGrid(int col, int row) const;
+  // The distance from one cell to the next, never below 1.
+  int pitchX() const;
+  int pitchY() const;
   void resizeCells();
   void markDirty(int col, int row);
   int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
@@ -100,7 +113,10 @@ class TStringGrid : public TControl {
   unsigned options_ = goVertLine | goHorzLine;
   int col_ = 0, row_ = 0;
   std::vector<std::string> cells_;
+  // The cells marked for painting (as col, row pairs) and a mark per cell, so that a cell
+  // marked again is painted once.
   std::vector<int> dirty_;
+  std::vector<bool> marked_;
   TCanvas canvas_;
 };
 

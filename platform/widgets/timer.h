@@ -6,6 +6,9 @@
 #include "platform/widgets/component.h"
 
 namespace widgets {
+namespace detail {
+struct Access;
+}
 
 class TTimer : public TComponent {
  public:
@@ -17,14 +20,19 @@ class TTimer : public TComponent {
   int Interval() const { return interval_; }
   void setInterval(int milliseconds);
 
+  // Runs at each tick, but never inside itself: a tick that comes while the handler still
+  // runs (it shows a modal form, say) is skipped.
   TNotifyEvent OnTimer;
-  // Inside the layer: one tick.
-  void tick();
 
  private:
+  friend struct detail::Access;
+  void tick();
   void restart();
   bool enabled_ = true;
   int interval_ = 1000;
+  bool running_ = false;
+  // Set while OnTimer runs: tells tick that the handler freed the timer.
+  bool* freed_ = nullptr;
 };
 
 }  // namespace widgets

@@ -3,6 +3,11 @@
 // they stand in for (a colour is 0x00BBGGRR, a key is a Windows virtual-key code, a
 // shortcut is a key with the Shift/Ctrl/Alt bits 0x2000/0x4000/0x8000), so form code keeps
 // the numbers its design gives.
+//
+// Naming: the stand-in classes keep the class library's surface (T-prefixed classes,
+// properties as Name()/setName(), events OnName, constants such as clNavy, VK_... and
+// mrOk); the rest of the code is lowerCamel functions and kConstants. What only the layer
+// itself uses lives in platform/widgets/detail/, which forms never include.
 #pragma once
 
 #include <cstdint>

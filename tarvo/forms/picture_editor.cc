@@ -1,1 +1,590 @@
 #include "tarvo/forms/picture_editor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/file_helpers.h"
+#include "picking/weights_file.h"
+#include "tarvo/forms/snapshot_decoder.h"
+
+Picture changeMap;
+
+namespace {
+
+constexpr int kLast = Picture::kSide - 1;
+
+int inGrid(int value) { return std::clamp(value, 0, kLast); }
+
+// The half-open range [low, high) cut to the grid.
+int gridLow(int low) { return std::max(low, 0); }
+int gridHigh(int high) { return std::min(high, Picture::kSide); }
+
+bool isRegionMode(int mode) { return mode == 1 || mode == 4 || mode == 7; }
+
+}  // namespace
+
+std::string markFor(int cellClass) {
+  switch (cellClass) {
+    case 1: return "\x81\x9f";
+    case 2: return "\x99\xee";
+    case 3: return "\x81\xa1";
+    default: return "\x81\x8e";
+  }
+}
+
+PictureEditor::PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
+                             Picture& changeMap)
+    : view_(view),
+      picture_(picture),
+      changeMap_(changeMap),
+      mark_(markFor(settings.cellClass)),
+      decrement_(settings.decrement),
+      kun_(settings.decrement) {
+  state_.cellHeight = settings.cellHeight;
+  state_.cellWidth = settings.cellWidth;
+  state_.pictureHeight = settings.pictureHeight;
+  state_.pictureWidth = settings.pictureWidth;
+  resetEditor();
+}
+
+void PictureEditor::resetEditor() {
+  state_.focusLeft = 0;
+  state_.focusRight = state_.pictureWidth;
+  state_.focusTop = 0;
+  state_.focusBottom = state_.pictureHeight;
+  moveCursorTo(state_.focusLeft, state_.focusTop);
+  state_.mode = 6;
+  state_.regionOpen = false;
+  state_.gridKeyPressed = false;
+  state_.cursorVisible = true;
+  kun_ = Kun(decrement_);
+  kun_.readXbmBytes(state_.pictureWidth, state_.pictureHeight);
+  markAllChanged();
+  state_.anchorCol = state_.cursorCol;
+  state_.anchorRow = state_.cursorRow;
+  state_.regionStepped = false;
+  journal_.reset();
+  showCursorPosition();
+  csvFileAge = fileAgeOf("tarvo.csv");
+}
+
+CellFill PictureEditor::cellFill(int col, int row) const {
+  if (col < 0 || col > kLast || row < 0 || row > kLast) return CellFill::kNone;
+  const EditorState& s = state_;
+  CellFill fill = CellFill::kNone;
+  bool openAnchor = s.regionOpen && col == s.anchorCol && row == s.anchorRow;
+  if (!openAnchor && picture_.at(row, col) != 0) {
+    fill = s.regionOpen ? CellFill::kGray : CellFill::kNavy;
+  }
+  if (col == s.cursorCol && row == s.cursorRow) {
+    fill = s.cursorVisible ? CellFill::kRed : CellFill::kWindow;
+  }
+  return fill;
+}
+
+// ---- Window events, status line, focus area, repaints.
+
+void PictureEditor::mouseDown(int x, int y) {
+  if (x < 0 || y < 0 || state_.cellWidth <= 0 || state_.cellHeight <= 0) return;
+  int col = x / state_.cellWidth;
+  int row = y / state_.cellHeight;
+  if (col > kLast || row > kLast) return;
+  if (regionBlocksMove()) {
+    endRegionByMode();
+    return;
+  }
+  stage(false, false);
+  moveCursorTo(col, row);
+  state_.cursorVisible = true;
+  showCursorPosition();
+  push(5);
+}
+
+void PictureEditor::jumpToMouse(int x, int y) {
+  if (state_.cellWidth <= 0 || state_.cellHeight <= 0) return;
+  int gridWidth = state_.cellWidth * Picture::kSide + 12;
+  int gridHeight = state_.cellHeight * Picture::kSide + 12;
+  if (!(0 < x && x < gridWidth && 0 < y && y < gridHeight)) return;
+  int col = x / state_.cellWidth;
+  int row = y / state_.cellHeight;
+  if (col > kLast || row > kLast) return;
+  if (regionBlocksMove()) {
+    endRegionByMode();
+    return;
+  }
+  stage(false, false);
+  moveCursorTo(col, row);
+  showCursor();
+  push(5);
+}
+
+void PictureEditor::keyPressedOnGrid() { state_.gridKeyPressed = true; }
+
+void PictureEditor::timerTick() {
+  if (!state_.gridKeyPressed) return;
+  state_.cursorVisible = true;
+  view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
+  showCursorPosition();
+  state_.gridKeyPressed = false;
+}
+
+void PictureEditor::showCursorPosition() {
+  view_.setStatusText(std::to_string(state_.cursorCol) + "," + std::to_string(state_.cursorRow));
+}
+
+void PictureEditor::setFocusBounds(const std::string& text, int left, int top, int right,
+                                   int bottom) {
+  state_.focusLeft = left;
+  state_.focusTop = top;
+  state_.focusRight = right;
+  state_.focusBottom = bottom;
+  view_.setStatusText(text);
+}
+
+void PictureEditor::moveAnchor(int col, int row) {
+  view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
+  view_.repaintCell(state_.anchorCol, state_.anchorRow);
+  state_.anchorCol = inGrid(col);
+  state_.anchorRow = inGrid(row);
+  view_.setCellText(state_.anchorCol, state_.anchorRow, mark_);
+  view_.repaintCell(state_.anchorCol, state_.anchorRow);
+}
+
+void PictureEditor::repaintFocusArea() {
+  const EditorState& s = state_;
+  for (int row = gridLow(s.focusTop); row < gridHigh(s.focusBottom); ++row) {
+    for (int col = gridLow(s.focusLeft); col < gridHigh(s.focusRight); ++col) {
+      if (s.regionOpen && col == s.anchorCol && row == s.anchorRow) continue;
+      view_.repaintCell(col, row);
+    }
+  }
+  showCursor();
+}
+
+void PictureEditor::markAllChanged() {
+  for (int row = 0; row < clampSide(state_.pictureHeight); ++row) {
+    for (int col = 0; col < clampSide(state_.pictureWidth); ++col) changeMap_.at(row, col) = 1;
+  }
+}
+
+void PictureEditor::showCursor() {
+  state_.cursorVisible = true;
+  view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
+  showCursorPosition();
+}
+
+void PictureEditor::repaintGrid() {
+  view_.repaintGrid();
+  view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
+}
+
+void PictureEditor::moveCursorTo(int col, int row) {
+  state_.cursorCol = inGrid(col);
+  state_.cursorRow = inGrid(row);
+}
+
+// ---- Staging.
+
+void PictureEditor::stage(bool withAnchor, bool withImage) {
+  staged_.previousCell = picture_.at(state_.cursorRow, state_.cursorCol);
+  staged_.previousMode = state_.mode;
+  staged_.previousCol = state_.cursorCol;
+  staged_.previousRow = state_.cursorRow;
+  if (withAnchor) {
+    staged_.anchorCol = state_.anchorCol;
+    staged_.anchorRow = state_.anchorRow;
+  }
+  stagedImage_ = withImage;
+  staged_.imageLength =
+      withImage ? kun_.encode(snapshot_, state_.pictureWidth, state_.pictureHeight) : 0;
+}
+
+void PictureEditor::push(int kind) {
+  staged_.kind = kind;
+  staged_.cursorColAfter = state_.cursorCol;
+  staged_.cursorRowAfter = state_.cursorRow;
+  journal_.pushUndo(staged_, stagedImage_ ? &snapshot_ : nullptr);
+}
+
+void PictureEditor::endRegionByMode() {
+  switch (state_.mode) {
+    case 1: endClearRegion(); break;
+    case 4: endFillRegion(); break;
+    case 7: endLineRegion(); break;
+    default: break;
+  }
+}
+
+// ---- Go.
+
+void PictureEditor::corner() {
+  stage(false, false);
+  moveCursorTo(state_.focusLeft, state_.focusTop);
+  showCursor();
+  push(5);
+}
+
+void PictureEditor::diagonal() {
+  stage(false, false);
+  moveCursorTo(state_.focusRight - 1, state_.focusBottom - 1);
+  showCursor();
+  push(5);
+}
+
+void PictureEditor::goEnd() {
+  stage(false, false);
+  moveCursorTo(state_.cursorCol != 0 ? 0 : 1, state_.cursorRow != 0 ? 0 : 1);
+  state_.cursorVisible = false;
+  view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
+  showCursorPosition();
+  push(5);
+  view_.focusStatusLine();
+}
+
+void PictureEditor::goUp() { goStep(0, -1, false); }
+void PictureEditor::goDown() { goStep(0, 1, false); }
+void PictureEditor::goLeft() { goStep(-1, 0, true); }
+void PictureEditor::goRight() { goStep(1, 0, true); }
+
+void PictureEditor::goStep(int stepCol, int stepRow, bool showsCursor) {
+  if (regionBlocksMove()) {
+    endRegionByMode();
+    return;
+  }
+  stage(false, false);
+  const EditorState& s = state_;
+  int col = s.cursorCol;
+  int row = s.cursorRow;
+  if (stepCol > 0) col = std::min(col + 1, s.focusRight - 1);
+  if (stepCol < 0) col = std::max(col - 1, s.focusLeft);
+  if (stepRow > 0) row = std::min(row + 1, s.focusBottom - 1);
+  if (stepRow < 0) row = std::max(row - 1, s.focusTop);
+  moveCursorTo(col, row);
+  if (showsCursor) state_.cursorVisible = true;
+  showCursorPosition();
+  view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
+  push(5);
+}
+
+// ---- Draw.
+
+void PictureEditor::drawStart() {
+  if (state_.regionOpen) {
+    endRegionByMode();
+    return;
+  }
+  stage(true, false);
+  state_.mode = 2;
+  showCursorPosition();
+  state_.cursorVisible = true;
+  push(2);
+}
+
+void PictureEditor::drawEnd() {
+  if (state_.mode == 2) state_.mode = 0;
+}
+
+void PictureEditor::invertCell() { draw(0, 1, true); }
+void PictureEditor::drawUp() { draw(0, -1, false); }
+void PictureEditor::drawRight() { draw(1, 0, false); }
+void PictureEditor::drawLeft() { draw(-1, 0, false); }
+void PictureEditor::drawDown() { draw(0, 1, false); }
+
+void PictureEditor::draw(int stepCol, int stepRow, bool invert) {
+  if (state_.mode != 2) return;
+  stage(false, false);
+  unsigned char& cell = picture_.at(state_.cursorRow, state_.cursorCol);
+  cell = invert && cell != 0 ? 0 : 1;
+  drawStep(stepCol, stepRow);
+  showCursor();
+  push(2);
+}
+
+// One step in the primary direction; at the focus area's edge one step along the other
+// axis instead (right or down), and at that edge too one step back on it.
+void PictureEditor::drawStep(int stepCol, int stepRow) {
+  const EditorState& s = state_;
+  int col = s.cursorCol;
+  int row = s.cursorRow;
+  if (stepRow != 0) {
+    row += stepRow;
+    bool out = stepRow > 0 ? row >= s.focusBottom : row < s.focusTop;
+    if (out) {
+      row = s.cursorRow;
+      col = s.cursorCol + 1 >= s.focusRight ? s.cursorCol - 1 : s.cursorCol + 1;
+    }
+  } else {
+    col += stepCol;
+    bool out = stepCol > 0 ? col >= s.focusRight : col < s.focusLeft;
+    if (out) {
+      col = s.cursorCol;
+      row = s.cursorRow + 1 >= s.focusBottom ? s.cursorRow - 1 : s.cursorRow + 1;
+    }
+  }
+  moveCursorTo(col, row);
+}
+
+// ---- Regions: start, Clear and Fill.
+
+void PictureEditor::startRegion(int mode) {
+  if (state_.regionOpen) {
+    endRegionByMode();
+    return;
+  }
+  stage(true, true);
+  state_.regionOpen = true;
+  repaintFocusArea();
+  moveAnchor(state_.cursorCol, state_.cursorRow);
+  state_.mode = mode;
+  showCursorPosition();
+  push(7);
+}
+
+void PictureEditor::endClearRegion() { endClearOrFill(1); }
+void PictureEditor::clearRight() { clearOrFillStep(1, 1, 0, 0, 0); }
+void PictureEditor::clearDown() { clearOrFillStep(1, 0, 1, 0, 0); }
+void PictureEditor::clearSide() { clearOrFillStep(1, 0, 0, 1, 0); }
+void PictureEditor::clearBottom() { clearOrFillStep(1, 0, 0, 0, 1); }
+
+void PictureEditor::endFillRegion() { endClearOrFill(4); }
+void PictureEditor::fillStart() { startRegion(4); }
+void PictureEditor::fillRight() { clearOrFillStep(4, 1, 0, 0, 0); }
+void PictureEditor::fillDown() { clearOrFillStep(4, 0, 1, 0, 0); }
+void PictureEditor::fillSide() { clearOrFillStep(4, 0, 0, 1, 0); }
+void PictureEditor::fillBottom() { clearOrFillStep(4, 0, 0, 0, 1); }
+
+// mode 1 clears, 4 fills; the step moves the cursor by stepCol, stepRow (within the focus
+// area), and the rectangle reaches extraCol, extraRow beyond the cursor.
+void PictureEditor::clearOrFillStep(int mode, int stepCol, int stepRow, int extraCol,
+                                    int extraRow) {
+  if (state_.mode != mode) return;
+  stage(true, true);
+  view_.setCellText(state_.anchorCol, state_.anchorRow, mark_);
+  view_.repaintCell(state_.anchorCol, state_.anchorRow);
+  int col = state_.cursorCol;
+  int row = state_.cursorRow;
+  if (stepCol != 0) col = std::min(col + 1, state_.focusRight - 1);
+  if (stepRow != 0) row = std::min(row + 1, state_.focusBottom - 1);
+  moveCursorTo(col, row);
+  setRectangle(state_.cursorRow + extraRow, state_.cursorCol + extraCol, mode == 4 ? 1 : 0);
+  repaintGrid();
+  showCursor();
+  state_.regionStepped = true;
+  push(mode);
+}
+
+void PictureEditor::endClearOrFill(int mode) {
+  if (state_.mode != mode) return;
+  stage(true, true);
+  state_.mode = 0;
+  state_.regionOpen = false;
+  view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
+  view_.repaintCell(state_.anchorCol, state_.anchorRow);
+  setRectangle(state_.cursorRow, state_.cursorCol, mode == 4 ? 1 : 0);
+  repaintGrid();
+  showCursor();
+  state_.regionStepped = false;
+  push(3);
+}
+
+void PictureEditor::setRectangle(int rowBound, int colBound, unsigned char value) {
+  for (int row = gridLow(state_.anchorRow); row < gridHigh(rowBound); ++row) {
+    for (int col = gridLow(state_.anchorCol); col < gridHigh(colBound); ++col) {
+      picture_.at(row, col) = value;
+    }
+  }
+}
+
+// ---- Line.
+
+void PictureEditor::endLineRegion() {
+  if (state_.mode != 7) return;
+  stage(true, true);
+  state_.mode = 0;
+  state_.regionOpen = false;
+  view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
+  view_.repaintCell(state_.anchorCol, state_.anchorRow);
+  moveCursorTo(state_.anchorCol, state_.anchorRow);
+  repaintGrid();
+  showCursor();
+  state_.regionStepped = false;
+  push(3);
+}
+
+void PictureEditor::lineStart() { startRegion(7); }
+void PictureEditor::lineRight() { lineToEdge(true); }
+void PictureEditor::lineUnder() { lineToEdge(false); }
+
+void PictureEditor::lineToEdge(bool right) {
+  if (state_.mode != 7) return;
+  stage(false, true);
+  const EditorState& s = state_;
+  if (right) {
+    moveCursorTo(s.focusRight - 1, s.anchorRow);
+    for (int col = gridLow(s.anchorCol); col < gridHigh(s.focusRight); ++col) {
+      picture_.at(s.anchorRow, col) = 1;
+    }
+  } else {
+    moveCursorTo(s.anchorCol, s.focusBottom - 1);
+    for (int row = gridLow(s.anchorRow); row < gridHigh(s.focusBottom); ++row) {
+      picture_.at(row, s.anchorCol) = 1;
+    }
+  }
+  repaintGrid();
+  showCursor();
+  state_.regionStepped = true;
+  push(6);
+}
+
+namespace {
+
+// The nudge of Line To on one axis: off the anchor's value by one, forward first, within
+// [low, high); false when both ways stay on it.
+bool nudge(int& value, int anchor, int low, int high) {
+  if (value != anchor) return true;
+  value = inGrid(std::min(value + 1, high - 1));
+  if (value != anchor) return true;
+  value = inGrid(std::max(value - 1, low));
+  return value != anchor;
+}
+
+}  // namespace
+
+void PictureEditor::lineTo() {
+  if (state_.mode != 7) return;
+  stage(false, true);
+  EditorState& s = state_;
+  if (!nudge(s.cursorCol, s.anchorCol, s.focusLeft, s.focusRight)) return;
+  if (!nudge(s.cursorRow, s.anchorRow, s.focusTop, s.focusBottom)) return;
+  // The line through the top-left corners of the anchor's and the cursor's cells, in the
+  // order of operations that decides the cells lying on a boundary.
+  double x = s.cursorCol;
+  double y = s.cursorRow;
+  double ax = s.anchorCol;
+  double ay = s.anchorRow;
+  double slope = (ay - y) / (ax - x);
+  double intercept = (ay * x - y * ax) / (x - ax);
+  int colLow = std::min(s.cursorCol, s.anchorCol);
+  int colHigh = std::max(s.cursorCol, s.anchorCol);
+  int rowLow = std::min(s.cursorRow, s.anchorRow);
+  int rowHigh = std::max(s.cursorRow, s.anchorRow);
+  if (std::fabs(slope) >= 1.0) {
+    rasterizeByRow(slope, intercept, colLow, colHigh, rowLow, rowHigh);
+  } else {
+    rasterizeByColumn(slope, intercept, colLow, colHigh, rowLow, rowHigh);
+  }
+  view_.setCellText(s.anchorCol, s.anchorRow, mark_);
+  view_.repaintCell(s.anchorCol, s.anchorRow);
+  staged_.anchorCol = s.anchorCol;
+  staged_.anchorRow = s.anchorRow;
+  showCursor();
+  s.regionStepped = true;
+  push(6);
+}
+
+void PictureEditor::rasterizeByColumn(double slope, double intercept, int colLow, int colHigh,
+                                      int rowLow, int rowHigh) {
+  for (int i = gridLow(rowLow); i < gridHigh(rowHigh); ++i) {
+    for (int j = gridLow(colLow); j < gridHigh(colHigh); ++j) {
+      double y = slope * (j + 0.5) + intercept;
+      if (i <= y && y < i + 1) picture_.at(i, j) = 1;
+    }
+  }
+  repaintGrid();
+}
+
+void PictureEditor::rasterizeByRow(double slope, double intercept, int colLow, int colHigh,
+                                   int rowLow, int rowHigh) {
+  for (int i = gridLow(rowLow); i < gridHigh(rowHigh); ++i) {
+    for (int j = gridLow(colLow); j < gridHigh(colHigh); ++j) {
+      double x = (i + 0.5 - intercept) / slope;
+      if (j <= x && x < j + 1) picture_.at(i, j) = 1;
+    }
+  }
+  repaintGrid();
+}
+
+// ---- File > Undo.
+
+bool PictureEditor::undo() {
+  if (journal_.empty()) return true;
+  bool ok = true;
+  if (journal_.pushedSinceUndo()) {
+    // Its record is taken back at once; a region start that wrote none (an open region
+    // whose mode has no End) leaves the user's last record to the pop below.
+    int before = journal_.recordCount(UndoJournal::kRecordFile);
+    startUndoRegion();
+    if (journal_.recordCount(UndoJournal::kRecordFile) != before) ok = popUndo();
+    journal_.clearPushedSinceUndo();
+  }
+  bool last = popUndo();
+  return ok && last;
+}
+
+bool PictureEditor::popUndo() {
+  UndoHeader record;
+  if (!journal_.popUndo(record, snapshot_)) return false;
+  moveCursorTo(record.cursorColAfter, record.cursorRowAfter);
+  staged_ = record;
+  showCursorPosition();
+  switch (record.kind) {
+    case 1: undoClearStep(); break;
+    case 2: undoDrawStep(); break;
+    case 3: undoRegionEnd(); break;
+    case 4: undoFillStep(); break;
+    case 5: undoCursorMove(); break;
+    case 6: undoLineStep(); break;
+    case 7: undoRegionStart(); break;
+    default: break;
+  }
+  return true;
+}
+
+void PictureEditor::restoreSnapshot() {
+  state_.mode = staged_.previousMode;
+  moveCursorTo(staged_.previousCol, staged_.previousRow);
+  state_.regionOpen = true;
+  decodeSnapshot();
+  repaintFocusArea();
+  markAllChanged();
+  showCursor();
+}
+
+void PictureEditor::undoDrawStep() {
+  moveCursorTo(staged_.previousCol, staged_.previousRow);
+  picture_.at(state_.cursorRow, state_.cursorCol) = static_cast<unsigned char>(staged_.previousCell);
+  showCursor();
+}
+
+void PictureEditor::undoRegionEnd() {
+  if (isRegionMode(staged_.previousMode)) moveAnchor(staged_.anchorCol, staged_.anchorRow);
+  state_.mode = staged_.previousMode;
+  moveCursorTo(staged_.previousCol, staged_.previousRow);
+  state_.regionOpen = true;
+  decodeSnapshot();
+  markAllChanged();
+  repaintFocusArea();
+}
+
+void PictureEditor::undoCursorMove() {
+  moveCursorTo(staged_.previousCol, staged_.previousRow);
+  showCursor();
+}
+
+void PictureEditor::undoRegionStart() {
+  if (isRegionMode(staged_.previousMode) || staged_.previousMode == 5) {
+    moveAnchor(staged_.anchorCol, staged_.anchorRow);
+  } else {
+    view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
+    view_.repaintCell(state_.anchorCol, state_.anchorRow);
+  }
+  state_.mode = staged_.previousMode;
+  state_.regionOpen = false;
+  repaintFocusArea();
+  showCursor();
+}
+
+void PictureEditor::decodeSnapshot() {
+  ::decodeSnapshot(snapshot_, staged_.imageLength, picture_, changeMap_, state_.pictureHeight,
+                   state_.pictureWidth);
+}

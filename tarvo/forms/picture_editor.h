@@ -5,8 +5,9 @@
 // EditorView; it needs no display, so every rule is tested through it directly.
 //
 // The cursor and the anchor always stay inside the 40 x 40 grid: a click or a Jump on the
-// grid's border beyond the last column or row moves nothing and writes no record, and a
-// step that would leave the grid stops on the last cell inside.
+// grid's border beyond the last column or row does nothing at all (no move, no record, no
+// region end); a step or a record read back that would leave the grid stops on the last
+// cell inside; an empty focus area (a picture of width or height 0) keeps the cursor at 0.
 #pragma once
 
 #include <string>
@@ -45,6 +46,8 @@ struct EditorState {
   bool gridKeyPressed = false;
   int pictureHeight = 0, pictureWidth = 0;
   int cellHeight = 9, cellWidth = 9;
+
+  bool operator==(const EditorState&) const = default;
 };
 
 // How a grid cell is filled after the grid drew its background and text.
@@ -52,18 +55,20 @@ enum class CellFill { kNone, kNavy, kGray, kRed, kWindow };
 
 class PictureEditor {
  public:
-  // picture and changeMap outlive the editor; view is told of every visible change.
-  // The constructor runs resetEditor.
+  // picture (the global picture, which Kun encodes and fills) and changeMap outlive the
+  // editor; view is told of every visible change. The constructor runs resetEditor, so
+  // the journal's files are made in the current directory.
   PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
                 Picture& changeMap);
 
   const EditorState& state() const { return state_; }
   Kun& kun() { return kun_; }
   const std::string& mark() const { return mark_; }
+  const UndoJournal& journal() const { return journal_; }
 
   // The start state: the focus area the whole picture, the cursor and anchor at 0,0,
   // mode 6, the picture from xbmBytes, every cell marked changed, the journal's two files
-  // created, the status line "0,0".
+  // created, the status line "0,0", csvFileAge stamped from "tarvo.csv".
   void resetEditor();
 
   // What the window paints over a cell (the last fill wins).
@@ -79,11 +84,17 @@ class PictureEditor {
   void showCursorPosition();
   // Takes the bounds as given (the Focus dialog clamped them) and shows text.
   void setFocusBounds(const std::string& text, int left, int top, int right, int bottom);
+  // The erase text into the old anchor's cell, the mark into the new one's; both repainted.
+  void moveAnchor(int col, int row);
+  // Repaints the focus area (but the anchor of an open region), then shows the cursor.
+  void repaintFocusArea();
+  // Every change flag of the picture's rows and columns to 1.
+  void markAllChanged();
 
   // Go.
   void corner();
   void diagonal();
-  void goEnd();  // the window then gives the status line the focus
+  void goEnd();  // also gives the status line the focus
   void goUp();
   void goDown();
   void goLeft();
@@ -96,6 +107,10 @@ class PictureEditor {
   void drawRight();
   void drawLeft();
   void drawDown();
+  // Opens a region of mode (1 Clear, 4 Fill, 5 Undo's, 7 Line) at the cursor, or ends
+  // the open one by its mode.
+  void startRegion(int mode);
+  void startUndoRegion() { startRegion(5); }
   // Line.
   void endLineRegion();
   void lineStart();
@@ -104,7 +119,7 @@ class PictureEditor {
   void lineUnder();
   // Clear.
   void endClearRegion();
-  void startClearRegion();
+  void startClearRegion() { startRegion(1); }
   void clearRight();
   void clearDown();
   void clearSide();
@@ -120,6 +135,42 @@ class PictureEditor {
   bool undo();
 
  private:
+  // Staging of the undo record: the state before the command, then the kind and the
+  // cursor after, and the write.
+  void stage(bool withAnchor, bool withImage);
+  void push(int kind);
+
+  void endRegionByMode();
+  bool regionBlocksMove() const { return state_.regionOpen && state_.regionStepped; }
+  // The cursor shown again at its cell, with its position in the status line.
+  void showCursor();
+  void repaintGrid();
+  // A Draw command: the cell set (or inverted), then the step.
+  void draw(int stepCol, int stepRow, bool invert);
+  void drawStep(int stepCol, int stepRow);
+  void clearOrFillStep(int mode, int stepCol, int stepRow, int extraCol, int extraRow);
+  void endClearOrFill(int mode);
+  void setRectangle(int rowBound, int colBound, unsigned char value);
+  void lineToEdge(bool right);
+  void goStep(int stepCol, int stepRow, bool showsCursor);
+  void moveCursorTo(int col, int row);
+  void rasterizeByColumn(double slope, double intercept, int colLow, int colHigh, int rowLow,
+                         int rowHigh);
+  void rasterizeByRow(double slope, double intercept, int colLow, int colHigh, int rowLow,
+                      int rowHigh);
+
+  // File > Undo's reading and the restores by kind.
+  bool popUndo();
+  void restoreSnapshot();
+  void undoClearStep() { restoreSnapshot(); }
+  void undoDrawStep();
+  void undoRegionEnd();
+  void undoFillStep() { restoreSnapshot(); }
+  void undoCursorMove();
+  void undoLineStep() { restoreSnapshot(); }
+  void undoRegionStart();
+  void decodeSnapshot();
+
   EditorView& view_;
   Picture& picture_;
   Picture& changeMap_;
@@ -129,4 +180,7 @@ class PictureEditor {
   int decrement_;
   Kun kun_;
   UndoJournal journal_;
+  UndoHeader staged_;
+  bool stagedImage_ = false;
+  KunImage snapshot_{};
 };

@@ -13,7 +13,7 @@ mkdir -p "$crashes"
 # In memory when it can be: the engine's targets create and rename files at every input.
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-targets="xbm_reader kun_expander text_drawing weights_file many_one random_number_text"
+targets="xbm_reader kun_expander text_drawing undo_decoder weights_file many_one random_number_text"
 failed=0
 for target in $targets; do
   fuzzer="$build/fuzz/fuzz_$target"

@@ -2,6 +2,8 @@
 // showing through the test driver, menus, grid painting and form sizes.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/detail/access.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
@@ -16,9 +19,11 @@
 #include "platform/widgets/rich_edit.h"
 #include "platform/widgets/shift_jis.h"
 #include "platform/widgets/string_grid.h"
+#include "platform/widgets/tests/caught_exceptions.h"
 #include "platform/widgets/timer.h"
 
 using namespace widgets;
+using widgets::testing_support::CaughtExceptions;
 
 namespace {
 
@@ -62,15 +67,17 @@ TEST(Font, HeightsSizesAndFaces) {
   EXPECT_EQ(font.Height(), -19);
   EXPECT_EQ(font.Size(), 14);
   EXPECT_EQ(font.pixelSize(), 19);
-  int plain = font.toolkitFace();
+  auto faceName = [&] { return std::string(Fl::get_font(detail::Access::toolkitFace(font))); };
+  EXPECT_EQ(faceName(), " IPAPGothic");  // FLTK's code for the plain style
   font.setName(kSystem);
-  EXPECT_NE(font.toolkitFace(), plain);  // "System" draws bold
+  EXPECT_EQ(faceName(), "BIPAPGothic");  // "System" draws bold
   EXPECT_EQ(font.pixelSize(), 14);       // at three quarters of its height
   font.setName(kPGothic);
+  EXPECT_EQ(faceName(), " IPAPGothic");
   font.setBold(true);
-  EXPECT_NE(font.toolkitFace(), plain);
+  EXPECT_EQ(faceName(), "BIPAPGothic");
   int changes = 0;
-  font.OnChange = [&] { ++changes; };
+  detail::Access::setOnFontChange(font, [&] { ++changes; });
   font.setColor(clGreen);
   EXPECT_EQ(changes, 1);
 }
@@ -146,7 +153,7 @@ TEST(KeyDispatch, MenuShortcutsThenDialogKeysThenKeyPreview) {
   EXPECT_EQ(dialog.ModalResult(), mrCancel);
 }
 
-TEST(KeyDispatch, EnterClicksTheFocusedButtonAndSkipsHiddenOrDisabledOnes) {
+TEST(KeyDispatch, EnterClicksTheFocusedButtonOrElseTheVisibleDefaultOne) {
   Dialog dialog;
   dialog.other->SetFocus();
   dialog.dispatchKey(VK_RETURN, 0);
@@ -156,7 +163,10 @@ TEST(KeyDispatch, EnterClicksTheFocusedButtonAndSkipsHiddenOrDisabledOnes) {
   dialog.ok->setVisible(false);
   EXPECT_FALSE(dialog.dispatchKey(VK_RETURN, 0));  // no visible Default button: on to KeyPreview
   EXPECT_EQ(dialog.log, std::vector<std::string>{"key 13/0"});
-  dialog.log.clear();
+}
+
+TEST(KeyDispatch, ADisabledMenuItemsShortcutGoesOnToKeyPreview) {
+  Dialog dialog;
   dialog.undo->setEnabled(false);
   EXPECT_FALSE(dialog.dispatchKey('T', ssCtrl));
   EXPECT_EQ(dialog.log, std::vector<std::string>{"key 84/4"});
@@ -193,6 +203,16 @@ TEST_F(ModalTest, TheDriverActsAsTheUserAndTheButtonsResultEndsTheShowing) {
   });
   dialog.ShowModal();
   EXPECT_EQ(left, mrNone);
+}
+
+
+TEST_F(ModalTest, AnExceptionInTheShowingGoesToTheApplicationAndEndsItWithCancel) {
+  CaughtExceptions caught;
+  Dialog dialog;
+  TApplication::setModalDriver([](TForm&) { throw std::runtime_error("Pick failed"); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_FALSE(dialog.Modal());
+  EXPECT_EQ(caught.messages, std::vector<std::string>{"Pick failed"});
 }
 
 TEST_F(ModalTest, NoDisplayNoDriverGivesCancelAtOnce) {
@@ -265,6 +285,68 @@ TEST(StringGrid, PaintsThroughTheCanvasAfterItsOwnBackground) {
   EXPECT_EQ(grid->CellRect(1, 1).Left, 10);
 }
 
+TEST(StringGrid, APaintingThatFailsGoesToTheApplicationAndLeavesTheBackground) {
+  CaughtExceptions caught;
+  TForm form(nullptr);
+  auto* grid = new TStringGrid(&form);
+  grid->setColor(clWhite);
+  grid->OnDrawCell = [&](TObject*, int, int row, TRect rect, TGridDrawState) {
+    if (row == 2) throw std::runtime_error("Grid index out of range");
+    grid->Canvas()->Brush()->Color = clNavy;
+    grid->Canvas()->FillRect(rect);
+  };
+  EXPECT_EQ(grid->paintedColor(3, 2), clWhite);
+  EXPECT_EQ(grid->paintedColor(3, 3), clNavy);
+  EXPECT_EQ(caught.messages, std::vector<std::string>{"Grid index out of range"});
+}
+
+TEST(StringGrid, AClickFindsItsCellWhateverTheCellSize) {
+  // A width or height of 0 (or less) counts as a pitch of 1 pixel, never a division by 0.
+  struct Case { int width, height; unsigned options; int x, y, col, row; };
+  const Case cases[] = {
+      {9, 9, goVertLine | goHorzLine, 31, 13, 3, 1},
+      {9, 9, 0, 31, 13, 3, 1},
+      {0, 0, 0, 5, 7, 5, 7},
+      {0, 0, goVertLine | goHorzLine, 5, 7, 5, 7},
+      {-3, 0, 0, 6, 2, 6, 2},
+      {0, 0, 0, -1, 7, 0, 0},   // outside the cells: the current cell stays
+      {0, 0, 0, 40, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    auto* grid = new TStringGrid(&form);
+    grid->setColCount(40);
+    grid->setRowCount(40);
+    grid->setDefaultColWidth(c.width);
+    grid->setDefaultRowHeight(c.height);
+    grid->setOptions(c.options);
+    std::vector<int> pressed;
+    grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+      pressed = {x, y};
+    };
+    detail::Access::pressGrid(*grid, mbLeft, 0, c.x, c.y);
+    EXPECT_EQ(grid->Col(), c.col) << c.width << " " << c.x;
+    EXPECT_EQ(grid->Row(), c.row) << c.height << " " << c.y;
+    EXPECT_EQ(pressed, (std::vector<int>{c.x, c.y}));
+  }
+}
+
+TEST(Controls, ClientOriginFollowsTheFormsPlaceFrameAndMenu) {
+  TForm form(nullptr);
+  form.setLeft(100);
+  form.setTop(50);
+  auto* edit = new TEdit(&form);
+  edit->setBounds(10, 20, 60, 20);
+  auto* grid = new TStringGrid(&form);
+  grid->setBounds(0, 0, 372, 372);
+  EXPECT_EQ(edit->ClientOrigin().x, 100 + 4 + 10);
+  EXPECT_EQ(edit->ClientOrigin().y, 50 + 23 + 20);
+  form.setMenu(new TMainMenu(&form));
+  EXPECT_EQ(edit->ClientOrigin().y, 50 + 23 + 19 + 20);
+  EXPECT_EQ(grid->ClientOrigin().x, 100 + 4 + 1);  // inside the grid's frame
+  EXPECT_EQ(grid->ClientOrigin().y, 50 + 23 + 19 + 1);
+}
+
 TEST(Form, OuterSizeIsClientPlusFrameAndMenu) {
   TForm form(nullptr);
   form.setClientWidth(266);
@@ -313,7 +395,7 @@ TEST(Controls, KeepShiftJisTextsAndCopyToTheClipboard) {
 
   auto* rich = new TRichEdit(&form);
   rich->setText("(C) 2026\r\nVersion 1.12");
-  EXPECT_EQ(rich->shownText(), "(C) 2026\nVersion 1.12");
+  EXPECT_EQ(detail::Access::shownText(*rich), "(C) 2026\nVersion 1.12");
   setClipboardText("before");
   rich->CopyToClipboard();  // nothing selected: nothing copied
   EXPECT_EQ(clipboardText(), "before");

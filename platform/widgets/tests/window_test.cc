@@ -20,6 +20,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/detail/access.h"
 #include "platform/widgets/display.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
@@ -28,68 +29,14 @@
 #include "platform/widgets/rich_edit.h"
 #include "platform/widgets/shift_jis.h"
 #include "platform/widgets/string_grid.h"
+#include "platform/widgets/tests/window_support.h"
 #include "platform/widgets/timer.h"
 
 using namespace widgets;
 
 namespace {
 
-// Handles events until done() holds or the seconds are up; done() at the end.
-bool pumpUntil(const std::function<bool()>& done, double seconds = 5) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done() && std::chrono::steady_clock::now() < end) Fl::wait(0.02);
-  return done();
-}
-
-void pumpFor(double seconds) {
-  pumpUntil([] { return false; }, seconds);
-}
-
-unsigned long xid(TForm& form) { return fl_xid(form.window()); }
-
-int xdotool(const std::string& args) { return std::system(("xdotool " + args).c_str()); }
-
-void focus(TForm& form) {
-  pumpFor(0.2);
-  xdotool("windowfocus --sync " + std::to_string(xid(form)));
-  pumpFor(0.2);
-}
-
-// A screenshot of the window: kept as name.png, returned as rows of 0xRRGGBB.
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;
-  unsigned at(int x, int y) const { return pixels[y * width + x]; }
-};
-
-Shot screenshot(TForm& form, const std::string& name) {
-  pumpFor(0.3);
-  std::string png = std::string(TARVO_ARTIFACT_DIR) + "/" + name + ".png";
-  // The pixels go through a file of this process's own, so parallel runs do not mix.
-  std::string ppm = testing::TempDir() + name + "." + std::to_string(getpid()) + ".ppm";
-  std::string window = std::to_string(xid(form));
-  std::system(("mkdir -p " TARVO_ARTIFACT_DIR " && import -depth 8 -window " + window + " " + ppm +
-               " && convert " + ppm + " " + png).c_str());
-  Shot shot;
-  std::ifstream in(ppm, std::ios::binary);
-  std::string magic;
-  int max = 0;
-  in >> magic >> shot.width >> shot.height >> max;
-  in.get();
-  if (magic != "P6" || max != 255) return {};
-  for (int i = 0; i < shot.width * shot.height; ++i) {
-    unsigned char rgb[3];
-    in.read(reinterpret_cast<char*>(rgb), 3);
-    shot.pixels.push_back((rgb[0] << 16) | (rgb[1] << 8) | rgb[2]);
-  }
-  std::remove(ppm.c_str());
-  return shot;
-}
-
-class WindowTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(openDisplay()) << "no display"; }
-};
+using namespace widgets::testing_support;
 
 // A form with an edit that has the focus, menu shortcuts and a KeyPreview handler.
 class KeyForm : public TForm {
@@ -180,7 +127,8 @@ TEST_F(WindowTest, EscapeWithoutACancelButtonLeavesTheFormAndTheCloseBoxCancels)
   Fl::add_timeout(0.3, [](void*) {
     xdotool("windowfocus --sync " + std::to_string(xid(*target)) + " key Escape");
     Fl::add_timeout(0.5, [](void*) {
-      if (target->Visible()) Fl::handle(FL_CLOSE, target->window());  // the close box
+      // The close box.
+      if (target->Visible()) Fl::handle(FL_CLOSE, detail::Access::window(*target));
     });
   });
   auto start = std::chrono::steady_clock::now();
@@ -222,7 +170,7 @@ TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
     void draw() override {
       fl_color(FL_WHITE);
       fl_rectf(x(), y(), w(), h());
-      fl_font(font_.toolkitFace(), font_.pixelSize());
+      fl_font(detail::Access::toolkitFace(font_), font_.pixelSize());
       fl_color(FL_BLACK);
       fl_draw(text_, x(), y(), w(), h(), FL_ALIGN_TOP | FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr,
               0);
@@ -243,7 +191,7 @@ TEST_F(WindowTest, ShiftJisTextsShowAsTheirGlyphs) {
     label->setCaption(row.sjis);
     label->setColor(clWhite);
     label->Font()->setColor(clBlack);
-    form.window()->add(new Reference(y, row.utf8, *form.Font()));
+    detail::Access::window(form)->add(new Reference(y, row.utf8, *form.Font()));
     y += 30;
   }
   form.Show();
@@ -332,11 +280,11 @@ TEST_F(WindowTest, FormsAreCentredWithTheirMenuInsideTheWindow) {
   TPoint screen = screenSize();
   EXPECT_EQ(form.Left(), (screen.x - 380) / 2);
   EXPECT_EQ(form.Top(), (screen.y - 438) / 2);
-  EXPECT_EQ(form.window()->x(), form.Left() + 4);
-  EXPECT_EQ(form.window()->y(), form.Top() + 23);
-  EXPECT_EQ(form.window()->w(), 372);
-  EXPECT_EQ(form.window()->h(), 438 - 27);  // menu bar and client area
-  EXPECT_EQ(form.edit->widget()->y(), 19 + 10);
+  EXPECT_EQ(detail::Access::window(form)->x(), form.Left() + 4);
+  EXPECT_EQ(detail::Access::window(form)->y(), form.Top() + 23);
+  EXPECT_EQ(detail::Access::window(form)->w(), 372);
+  EXPECT_EQ(detail::Access::window(form)->h(), 438 - 27);  // menu bar and client area
+  EXPECT_EQ(detail::Access::widget(*form.edit)->y(), 19 + 10);
   TPoint mouse;
   xdotool("mousemove 300 200");
   ASSERT_TRUE(pumpUntil([&] { return getCursorPos(mouse) && mouse.x == 300; }, 2));

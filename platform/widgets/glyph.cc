@@ -1,4 +1,4 @@
-#include "platform/widgets/picture.h"
+#include "platform/widgets/glyph.h"
 
 #include <cstring>
 

@@ -1,9 +1,11 @@
-#include "platform/widgets/toolkit.h"
+#include "platform/widgets/detail/toolkit.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>
 
 #include <cctype>
+
+#include "platform/widgets/detail/access.h"
 
 namespace widgets {
 
@@ -100,7 +102,7 @@ int toolkitShortcut(TShortCut shortcut) {
 }
 
 void applyLabelFont(Fl_Widget* widget, const TFont& font) {
-  widget->labelfont(font.toolkitFace());
+  widget->labelfont(detail::Access::toolkitFace(font));
   widget->labelsize(font.pixelSize());
   widget->labelcolor(toolkitColor(font.Color()));
 }

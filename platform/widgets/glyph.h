@@ -1,6 +1,7 @@
-// A small picture drawn by a form: a button's glyph or a window's icon. Built from rows of
-// characters, each mapped to a colour (0xRRGGBB) by a palette; a character outside the
-// palette is transparent.
+// A glyph: the small picture of a button or a window's icon (the class library's
+// TPicture; not a picture of the editor's cells). Built from rows of characters, each
+// mapped to a colour (0xRRGGBB) by a palette; a character outside the palette is
+// transparent.
 #pragma once
 
 #include <cstdint>
