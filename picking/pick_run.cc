@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -22,6 +24,8 @@ constexpr int kBallsPerLine = 7;
 // seven distinct balls (too few balls of positive weight, a mapping onto too few balls, a
 // table stretch with too few usable values); the run stops instead of drawing forever.
 constexpr long kMaxFruitlessDraws = 1L << 22;
+constexpr std::size_t kLabelBytes = 3;
+constexpr std::size_t kMaxLineBytes = kBallsPerLine * kLabelBytes + 1;
 // The pick lines handed to the two files at once: far fewer calls than one a line, and
 // still a small part of their 64 KB buffers.
 constexpr std::size_t kBatchBytes = 4096;
@@ -67,12 +71,17 @@ class Drawing {
         boundary_(boundary),
         u_(start_) {
     // The labels stay as they are for the run; taken once, not at every ball.
-    for (int ball = 1; ball <= 37; ++ball) ballLabels_[ball] = chooser.label(ball);
+    for (int ball = 1; ball <= 37; ++ball) {
+      std::string_view label = chooser.label(ball);
+      assert(label.size() == kLabelBytes && "a ball's label is its two digits and a blank");
+      label.copy(ballLabels_[ball].data(), kLabelBytes);
+    }
   }
 
-  // Draws one line and appends its labels in ascending ball order and its line end to
-  // text; false when the chooser gave no new ball for kMaxFruitlessDraws draws.
-  bool drawLine(std::string& text) {
+  // Draws one line and writes its labels in ascending ball order and its line end at out,
+  // which has room for kMaxLineBytes; the end of what was written, or nullptr when the
+  // chooser gave no new ball for kMaxFruitlessDraws draws.
+  char* drawLine(char* out) {
     long fruitless = 0;
     for (int n = 0; n < kBallsPerLine;) {
       int ball = chooser_.pick(randomTable[u_]);
@@ -83,7 +92,7 @@ class Drawing {
       // A result outside 0..99 (no ball from the weighted search, or a many-one entry
       // beyond the marks) is no ball: it takes no mark and is drawn again.
       if (ball < 0 || ball > 99 || marks_[ball]) {
-        if (++fruitless >= kMaxFruitlessDraws) return false;
+        if (++fruitless >= kMaxFruitlessDraws) return nullptr;
         continue;
       }
       marks_[ball] = true;
@@ -94,11 +103,12 @@ class Drawing {
     // The balls 1 to 37 of the line in ascending order; their marks end with the line.
     for (; lineBalls_ != 0; lineBalls_ &= lineBalls_ - 1) {
       int ball = std::countr_zero(lineBalls_);
-      text += ballLabels_[ball];
+      std::memcpy(out, ballLabels_[ball].data(), kLabelBytes);
+      out += kLabelBytes;
       marks_[ball] = false;
     }
-    text += '\n';
-    return true;
+    *out++ = '\n';
+    return out;
   }
 
  private:
@@ -111,7 +121,7 @@ class Drawing {
   std::array<bool, 100> marks_{};
   // Bit b set for each ball b of 1 to 37 in the line being drawn.
   std::uint64_t lineBalls_ = 0;
-  std::array<std::string_view, 38> ballLabels_{};
+  std::array<std::array<char, kLabelBytes>, 38> ballLabels_{};
 };
 
 }  // namespace
@@ -190,24 +200,29 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   Drawing drawing(*chooser, from, count, boundary);
   result.code = RunResult::PICKED;
   // Lines go to both files a batch at a time, whole lines each.
-  std::string batch;
-  batch.reserve(kBatchBytes + 64);
+  std::array<char, kBatchBytes + kMaxLineBytes> batch;
+  char* end = batch.data();
+  auto handOver = [&] {
+    std::string_view text(batch.data(), static_cast<std::size_t>(end - batch.data()));
+    log << text;
+    pickText << text;
+    end = batch.data();
+  };
   for (int line = 1; line <= lineCount; ++line) {
-    if (!drawing.drawLine(batch)) {
+    char* next = drawing.drawLine(end);
+    if (next == nullptr) {
       writeErrorText("fewer than seven distinct balls can be drawn: line = " +
                      std::to_string(line));
       result.code = RunResult::STOPPED;
       break;
     }
-    if (batch.size() < kBatchBytes) continue;
-    log << batch;
-    pickText << batch;
-    batch.clear();
+    end = next;
+    if (static_cast<std::size_t>(end - batch.data()) < kBatchBytes) continue;
+    handOver();
     // A failed write ends the run at once: drawing on cannot make the files whole.
     if (log.failed() || pickText.failed()) break;
   }
-  log << batch;
-  pickText << batch;
+  handOver();
   // The pick text is checked first: it is what the user is shown.
   if (!pickText.close()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
