@@ -4,7 +4,7 @@
 set -eu
 packages=(cmake make g++ clang libclang-rt-14-dev pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev libfltk1.3-dev fonts-ipafont-gothic xvfb xdotool x11-utils
-          imagemagick time)
+          imagemagick time xclip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

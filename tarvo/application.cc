@@ -1,4 +1,30 @@
 #include "tarvo/application.h"
 
-// The window road ends after the picking preparation until the forms are built.
-void runApplication() {}
+#include <exception>
+#include <stdexcept>
+
+#include "platform/widgets/application.h"
+#include "platform/widgets/display.h"
+#include "tarvo/forms/Focus.h"
+#include "tarvo/forms/Version.h"
+#include "tarvo/forms/Weight.h"
+#include "tarvo/forms/tarvoMain.h"
+#include "tarvo/win_main.h"
+
+void runApplication() {
+  widgets::TApplication* application = widgets::Application();
+  try {
+    // Without a display no window can show: the forms are not made (nor their undo files).
+    if (!widgets::openDisplay()) throw std::runtime_error("no display to open the window on");
+    application->Initialize();
+    application->setTitle("Tarvo");
+    application->setHelpFile(helpFilePath());
+    application->CreateForm(Form1);
+    application->CreateForm(OKRightDlg);
+    application->CreateForm(OKHelpBottomDlg);
+    application->CreateForm(OKRightDlg1);
+    application->Run();
+  } catch (const std::exception& error) {
+    application->ShowException(error);
+  }
+}

@@ -1,5 +1,9 @@
-// The windowed application: the main window and its three dialogs, run until the main
-// window closes. WinMain reaches it only when the picking preparation left code 7.
+// The windowed application of the window road: the application object titled "Tarvo" with
+// its help file, the main window and the three dialogs created in their order (Form1,
+// OKRightDlg, OKHelpBottomDlg, OKRightDlg1), and the event loop until the main window
+// closes or the application is terminated. An exception on the way is shown in the
+// application's exception box; so is a missing display, before any form is made (the
+// box then goes to standard error). WinMain calls it once, after currentOptions is set.
 #pragma once
 
 void runApplication();

@@ -1,5 +1,7 @@
 #include "tarvo/win_main.h"
 
+#include <cstdlib>
+
 #include "common/split.h"
 #include "picking/load_weights.h"
 #include "picking/pick_run.h"
@@ -7,13 +9,17 @@
 #include "picking/weights_file.h"
 #include "platform/library.h"
 #include "platform/process.h"
-#include "tarvo/application.h"
 #include "tarvo/input_file.h"
 #include "tarvo/modes.h"
 #include "tarvo/parse_options.h"
 
 Options* currentOptions = nullptr;
-const std::string helpFilePath = "C:\\tarvoVCL\\TARVO.HLP";
+
+std::string helpFilePath() {
+  const char* setting = std::getenv("TARVO_HELP_FILE");
+  if (setting != nullptr && *setting != '\0') return setting;
+  return "C:\\tarvoVCL\\TARVO.HLP";
+}
 
 namespace {
 
@@ -69,7 +75,7 @@ int showMessagePane(const std::string& text) {
   return 0;
 }
 
-int WinMain() {
+int WinMain(ApplicationRunner runApplication) {
   Split split(platform::commandLine(), " ", true);
   Options options = parseOptions(split);
   if (stoppedEarly(options.mode)) return 0;

@@ -13,10 +13,15 @@
 // WinMain's Options record, published right before the picking preparation for the forms;
 // null until then.
 extern Options* currentOptions;
-// The application's help file, set when the window road starts.
-extern const std::string helpFilePath;
+// The application's help file, set when the window road starts: the environment's
+// TARVO_HELP_FILE when set and not empty, else "C:\tarvoVCL\TARVO.HLP".
+std::string helpFilePath();
 
-int WinMain();
+// The windowed application that WinMain runs on the window road, after the picking
+// preparation left code 7 and currentOptions is set.
+using ApplicationRunner = void (*)();
+
+int WinMain(ApplicationRunner runApplication);
 
 // The "-f" step of the window mode: the weights file repaired (unless "-e-") and rescaled
 // into tarvo.csv and the full-swing tarvo.txt. Code 2 when the repair failed, 1 when the

@@ -388,10 +388,18 @@ TEST(TextOut, AKilledWriterLeavesWholeLines) {
   ScratchDir dir;
   pid_t child = fork();
   if (child == 0) {
+    // Bounded, so that a parent that dies first never leaves it filling the disk.
+    alarm(20);
     platform::TextOut log("TV.LOG", true);
-    for (long i = 0;; ++i) log << "01 05 12 19 23 30 " << i << "\n";
+    for (long i = 0; i < 2000000; ++i) log << "01 05 12 19 23 30 " << i << "\n";
+    _exit(0);
   }
-  while (fileBytes("TV.LOG").size() < 3 * platform::TextOut::kBufferSize) usleep(1000);
+  struct stat info {};
+  while ((stat("TV.LOG", &info) != 0 ||
+          info.st_size < static_cast<off_t>(3 * platform::TextOut::kBufferSize)) &&
+         waitpid(child, nullptr, WNOHANG) == 0) {
+    usleep(1000);
+  }
   kill(child, SIGTERM);
   int status = 0;
   waitpid(child, &status, 0);

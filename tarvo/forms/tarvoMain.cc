@@ -1,1 +1,498 @@
 #include "tarvo/forms/tarvoMain.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "common/error_text.h"
+#include "common/file_helpers.h"
+#include "picking/load_weights.h"
+#include "picking/number_text.h"
+#include "picking/weights_file.h"
+#include "platform/text_file.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/display.h"
+#include "tarvo/csv_trailer.h"
+#include "tarvo/expand_kun.h"
+#include "tarvo/forms/Focus.h"
+#include "tarvo/forms/Version.h"
+#include "tarvo/forms/Weight.h"
+#include "tarvo/parse_options.h"
+#include "tarvo/win_main.h"
+
+using namespace widgets;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kGridCells = 40;
+constexpr int kGridMargin = 12;  // the grid is this much wider and higher than its cells
+constexpr int kStatusHeight = 20;
+constexpr std::size_t kManageLineLimit = 4223;
+
+// The outer sizes of the cell classes 1 and 3, indexed by the cell width.
+constexpr std::array<int, 17> kHeights = {216, 216, 216, 216, 216, 256, 296, 376, 398,
+                                          438, 478, 518, 558, 598, 638, 678, 718};
+constexpr std::array<int, 17> kWidths = {180, 180, 180, 180, 180, 220, 260, 300, 340,
+                                         380, 420, 460, 500, 540, 580, 620, 660};
+
+// One menu item of the design: caption, shortcut, help topic and handler (none for a
+// separator line).
+struct ItemDesign {
+  TMenuItem* TForm1::*item;
+  const char* caption;
+  TShortCut shortCut;
+  int helpContext;
+  void (TForm1::*onClick)(TObject*);
+};
+
+struct MenuDesign {
+  TMenuItem* TForm1::*menu;
+  const char* caption;
+  int helpContext;
+  std::vector<ItemDesign> items;
+};
+
+constexpr TShortCut ctrl(char letter) { return ShortCut(static_cast<WORD>(letter), ssCtrl); }
+
+const std::vector<MenuDesign>& menuDesign() {
+  static const std::vector<MenuDesign> design = {
+      {&TForm1::File1, "&File", 106,
+       {{&TForm1::CSV1, "CSV", 0, 106, &TForm1::CSV1Click},
+        {&TForm1::Decrement1, "Decrement", 0, 111, &TForm1::Decrement1Click},
+        {&TForm1::KUN1, "&KUN", 0, 106, &TForm1::KUN1Click},
+        {&TForm1::Text1, "Text", 0, 106, &TForm1::Text1Click},
+        {&TForm1::Undo1, "Undo", ctrl('T'), 106, &TForm1::Undo1Click},
+        {&TForm1::XBM1, "&XBM", 0, 106, &TForm1::XBM1Click},
+        {&TForm1::N17, "-", 0, 0, nullptr},
+        {&TForm1::Exit1, "Exit", ctrl('Q'), 106, &TForm1::Exit1Click},
+        {&TForm1::Expand1, "Expand", 0, 106, &TForm1::Expand1Click},
+        {&TForm1::Fullswing1, "Full-swing", 0, 106, &TForm1::Fullswing1Click}}},
+      {&TForm1::Go1, "&Go", 104,
+       {{&TForm1::Corner1, "Corner", 0, 104, &TForm1::Corner1Click},
+        {&TForm1::Diagonal1, "Diagonal", 0, 104, &TForm1::Diagonal1Click},
+        {&TForm1::End1, "End", 0, 0, &TForm1::End1Click},
+        {&TForm1::Jump1, "Jump", ctrl('Z'), 104, &TForm1::Jump1Click},
+        {&TForm1::N1, "-", 0, 0, nullptr},
+        {&TForm1::Up1, "Up", ctrl('E'), 0, &TForm1::Up1Click},
+        {&TForm1::N2, "->", ctrl('D'), 0, &TForm1::N2Click},
+        {&TForm1::N3, "<-", ctrl('S'), 0, &TForm1::N3Click},
+        {&TForm1::Down1, "Down", ctrl('X'), 0, &TForm1::Down1Click}}},
+      {&TForm1::Draw1, "&Draw", 105,
+       {{&TForm1::End2, "End", ctrl('R'), 0, &TForm1::End2Click},
+        {&TForm1::Start1, "Start", ctrl('Y'), 0, &TForm1::Start1Click},
+        {&TForm1::N4, "-", 0, 0, nullptr},
+        {&TForm1::Invert1, "Invert", ShortCut(VK_INSERT, 0), 105, &TForm1::Invert1Click},
+        {&TForm1::N5, "-", 0, 0, nullptr},
+        {&TForm1::Up2, "Up", ctrl('U'), 0, &TForm1::Up2Click},
+        {&TForm1::N6, "->", ctrl('J'), 0, &TForm1::N6Click},
+        {&TForm1::N7, "<-", ctrl('H'), 0, &TForm1::N7Click},
+        {&TForm1::Down2, "Down", ctrl('N'), 0, &TForm1::Down2Click}}},
+      {&TForm1::Line1, "Li&ne", 107,
+       {{&TForm1::End5, "End", ctrl('F'), 0, &TForm1::End5Click},
+        {&TForm1::Start4, "Start", ctrl('P'), 0, &TForm1::Start4Click},
+        {&TForm1::N15, "-", 0, 0, nullptr},
+        {&TForm1::To1, "To", ctrl('I'), 107, &TForm1::To1Click},
+        {&TForm1::N16, "-", 0, 0, nullptr},
+        {&TForm1::Right1, "&Right", 0, 0, &TForm1::Right1Click},
+        {&TForm1::Under1, "&Under", 0, 0, &TForm1::Under1Click}}},
+      {&TForm1::Clear1, "&Clear", 108,
+       {{&TForm1::End3, "End", ctrl('W'), 0, &TForm1::End3Click},
+        {&TForm1::Start2, "Start", ctrl('B'), 0, &TForm1::Start2Click},
+        {&TForm1::N8, "-", 0, 0, nullptr},
+        {&TForm1::N9, "->", ctrl('G'), 0, &TForm1::N9Click},
+        {&TForm1::Down3, "Down", ctrl('V'), 0, &TForm1::Down3Click},
+        {&TForm1::N10, "-", 0, 0, nullptr},
+        {&TForm1::Side1, "S&ide", 0, 0, &TForm1::Side1Click},
+        {&TForm1::Bottom1, "&Bottom", 0, 0, &TForm1::Bottom1Click}}},
+      {&TForm1::Fill1, "Fi&ll", 109,
+       {{&TForm1::End4, "End", ctrl('M'), 0, &TForm1::End4Click},
+        {&TForm1::Start3, "Start", ctrl('L'), 0, &TForm1::Start3Click},
+        {&TForm1::N12, "-", 0, 0, nullptr},
+        {&TForm1::N13, "->", ctrl('O'), 0, &TForm1::N13Click},
+        {&TForm1::N11, "Down", ctrl('K'), 0, &TForm1::N11Click},
+        {&TForm1::N14, "-", 0, 0, nullptr},
+        {&TForm1::Side3, "Sid&e", 0, 0, &TForm1::Side3Click},
+        {&TForm1::Side2, "Botto&m", 0, 0, &TForm1::Side2Click}}},
+      {&TForm1::Setting1, "&Setting", 103,
+       {{&TForm1::Focus1, "F&ocus", 0, 110, &TForm1::Focus1Click},
+        {&TForm1::Weight1, "&Weight", 0, 0, &TForm1::Weight1Click}}},
+      {&TForm1::Help1, "&Help", 103,
+       {{&TForm1::PDF1, "PDF", 0, 103, &TForm1::PDF1Click},
+        {&TForm1::Version1, "&Version", ShortCut(VK_F1, 0), 103, &TForm1::Version1Click}}},
+  };
+  return design;
+}
+
+EditorSettings settingsFromOptions() {
+  EditorSettings settings;
+  if (currentOptions == nullptr) return settings;
+  settings.cellHeight = currentOptions->cellHeight;
+  settings.cellWidth = currentOptions->cellWidth;
+  settings.pictureHeight = currentOptions->pictureHeight;
+  settings.pictureWidth = currentOptions->pictureWidth;
+  settings.decrement = currentOptions->decrement;
+  settings.cellClass = currentOptions->cellClass;
+  return settings;
+}
+
+// The grid font's size in points by cell class (class 1 follows the cell width, at least
+// one point).
+int gridFontSize(int cellClass, int cellWidth) {
+  switch (cellClass) {
+    case 1: return std::max(cellWidth - 5, 1);
+    case 2: return 13;
+    case 3: return 6;
+    default: return 16;
+  }
+}
+
+TColor colorOf(CellFill fill) {
+  switch (fill) {
+    case CellFill::kNavy: return clNavy;
+    case CellFill::kGray: return clGray;
+    case CellFill::kRed: return clRed;
+    default: return clWindow;
+  }
+}
+
+// The decrement of File > Decrement: line 1 of manage.txt, 1 when it does not start with
+// a number; a missing manage.txt is created with its defaults.
+int decrementFromManageText() {
+  int decrement = 1;
+  platform::TextIn in(kManageText);
+  if (!in.isOpen()) {
+    platform::TextOut out(kManageText);
+    out << "1\n9\n9\n1\n";
+    return decrement;
+  }
+  std::string line;
+  int value = 0;
+  if (in.readLine(kManageLineLimit, line) && leadingInt(line, value)) decrement = value;
+  return decrement;
+}
+
+// The editor of the window, with the grid and the status line as its view.
+class GridView : public TComponent, public EditorView {
+ public:
+  GridView(TForm1& form, const EditorSettings& settings)
+      : TComponent(&form), form_(form), editor_(*this, settings, picture, changeMap) {}
+
+  PictureEditor& editor() { return editor_; }
+
+  void setCellText(int col, int row, const std::string& text) override {
+    form_.StringGrid1->setCells(col, row, text);
+  }
+  void repaintCell(int col, int row) override { form_.StringGrid1->InvalidateCell(col, row); }
+  void repaintGrid() override { form_.StringGrid1->Invalidate(); }
+  void setCurrentCell(int col, int row) override {
+    form_.StringGrid1->setCol(col);
+    form_.StringGrid1->setRow(row);
+  }
+  void setStatusText(const std::string& text) override { form_.setStatusText(text); }
+  void focusStatusLine() override { form_.Edit1->SetFocus(); }
+
+ private:
+  TForm1& form_;
+  PictureEditor editor_;
+};
+
+}  // namespace
+
+TApplication* TForm1::application() const {
+  auto* owner = dynamic_cast<TApplication*>(Owner());
+  return owner != nullptr ? owner : Application();
+}
+
+WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight) {
+  switch (cellClass) {
+    case 1:
+    case 3: {
+      if (cellWidth < 0) cellWidth = 0;
+      if (cellWidth < static_cast<int>(kWidths.size())) {
+        return {kWidths[cellWidth], kHeights[cellWidth]};
+      }
+      // Beyond the table: the frame around the grid and the status line, as the table's
+      // last rows have it (20 wider, 78 higher than the cells).
+      return {cellWidth * kGridCells + 20, cellHeight * kGridCells + 78};
+    }
+    case 2: return {420, 478};
+    default: return {380, 438};
+  }
+}
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  EditorSettings settings = settingsFromOptions();
+  buildControls();
+  buildMenu();
+  applySizes(settings);
+  editor_ = &(new GridView(*this, settings))->editor();
+  csvFileAge = fileAgeOf(kTarvoCsv);
+}
+
+void TForm1::buildControls() {
+  setCaption("Tarvo");
+  setBorderIcons(biSystemMenu | biMinimize);
+  setBorderStyle(bsSingle);
+  setColor(clBtnFace);
+  Font()->setName(kPGothic);
+  Font()->setHeight(-12);
+  setKeyPreview(true);
+  setPosition(poScreenCenter);
+  setHelpContext(103);
+  OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
+
+  StringGrid1 = new TStringGrid(this);
+  StringGrid1->setColor(clWhite);
+  StringGrid1->setColCount(kGridCells);
+  StringGrid1->setRowCount(kGridCells);
+  StringGrid1->setFixedCols(0);
+  StringGrid1->setFixedRows(0);
+  StringGrid1->setOptions(0);
+  StringGrid1->Font()->setName(kPGothic);
+  StringGrid1->Font()->setHeight(-21);
+  StringGrid1->Font()->setColor(clGreen);
+  StringGrid1->Font()->setBold(true);
+  StringGrid1->OnDrawCell = [this](TObject* sender, int col, int row, TRect rect,
+                                   TGridDrawState state) {
+    StringGrid1DrawCell(sender, col, row, rect, state);
+  };
+  StringGrid1->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift,
+                                    int x, int y) {
+    StringGrid1MouseDown(sender, button, shift, x, y);
+  };
+
+  Edit1 = new TEdit(this);
+  Edit1->setAutoSize(false);
+  Edit1->setBorderStyle(bsNone);
+  Edit1->Font()->setName(kSystem);
+  Edit1->Font()->setHeight(-19);
+  Edit1->setText("39,39");
+
+  Timer1 = new TTimer(this);
+  Timer1->setInterval(1000);
+  Timer1->OnTimer = [this](TObject* sender) { Timer1Timer(sender); };
+}
+
+void TForm1::buildMenu() {
+  MainMenu1 = new TMainMenu(this);
+  for (const MenuDesign& menuOfBar : menuDesign()) {
+    auto* menu = new TMenuItem(MainMenu1->Items());
+    menu->setCaption(menuOfBar.caption);
+    menu->setHelpContext(menuOfBar.helpContext);
+    this->*menuOfBar.menu = menu;
+    for (const ItemDesign& design : menuOfBar.items) {
+      auto* item = new TMenuItem(menu);
+      item->setCaption(design.caption);
+      item->setShortCut(design.shortCut);
+      item->setHelpContext(design.helpContext);
+      if (design.onClick != nullptr) {
+        item->OnClick = [this, onClick = design.onClick](TObject* sender) {
+          (this->*onClick)(sender);
+        };
+      }
+      this->*design.item = item;
+    }
+  }
+  setMenu(MainMenu1);
+}
+
+void TForm1::applySizes(const EditorSettings& settings) {
+  WindowSize size = windowSizeFor(settings.cellClass, settings.cellWidth, settings.cellHeight);
+  setWidth(size.width);
+  setHeight(size.height);
+  StringGrid1->Font()->setSize(gridFontSize(settings.cellClass, settings.cellWidth));
+  StringGrid1->Font()->setBold(true);
+  StringGrid1->setDefaultColWidth(settings.cellWidth);
+  StringGrid1->setDefaultRowHeight(settings.cellHeight);
+  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
+  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
+  StringGrid1->setBounds(0, 0, gridWidth, gridHeight);
+  Edit1->setBounds(0, gridHeight, gridWidth, kStatusHeight);
+}
+
+int TForm1::pictureWidth() const { return editor_->state().pictureWidth; }
+
+int TForm1::pictureHeight() const { return editor_->state().pictureHeight; }
+
+void TForm1::setStatusText(const std::string& text) { Edit1->setText(text); }
+
+void TForm1::setFocusBounds(const std::string& text, int left, int top, int right,
+                            int bottom) {
+  editor_->setFocusBounds(text, left, top, right, bottom);
+}
+
+void TForm1::StringGrid1DrawCell(TObject*, int col, int row, TRect rect, TGridDrawState) {
+  CellFill fill = editor_->cellFill(col, row);
+  if (fill == CellFill::kNone) return;
+  StringGrid1->Canvas()->Brush()->Color = colorOf(fill);
+  StringGrid1->Canvas()->FillRect(rect);
+}
+
+void TForm1::StringGrid1MouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
+  editor_->mouseDown(x, y);
+}
+
+void TForm1::FormKeyDown(TObject*, WORD&, TShiftState) {
+  if (StringGrid1->Focused()) editor_->keyPressedOnGrid();
+}
+
+void TForm1::Timer1Timer(TObject*) {
+  editor_->timerTick();
+  if (!tarvoCsvTouched() || OKRightDlg1 == nullptr || currentOptions == nullptr) return;
+  if (OKRightDlg1->preparePick(kTarvoCsv, *currentOptions).code == RunResult::UNPICKED) return;
+  writeErrorText("tarvoCsvTouched(): pc.code != UNPICKED");
+  application()->Terminate();
+}
+
+bool tarvoCsvTouched() {
+  if (!platform::TextIn(kTarvoCsv).isOpen()) return true;
+  int age = fileAgeOf(kTarvoCsv);
+  if (age == csvFileAge) return false;
+  csvFileAge = age;
+  return true;
+}
+
+// File.
+
+void TForm1::writeCsvWithDecrement(int decrement) {
+  Kun& kun = editor_->kun();
+  kun.setDecrement(decrement);
+  kun.writeCsv(readCsvTrailer(), pictureWidth(), pictureHeight(), false);
+  bool repaired = currentOptions != nullptr && editWeights(kTarvoCsv, *currentOptions);
+  if (OKRightDlg1 != nullptr) OKRightDlg1->loadCsv();
+  // After the dialog's refill, whose own report of the same fault it replaces.
+  if (repaired) return;
+  writeErrorText("NO_CSV");
+  Close();
+}
+
+void TForm1::CSV1Click(TObject*) { writeCsvWithDecrement(0); }
+
+void TForm1::Decrement1Click(TObject*) { writeCsvWithDecrement(decrementFromManageText()); }
+
+void TForm1::KUN1Click(TObject*) { editor_->kun().writeKun(pictureWidth(), pictureHeight()); }
+
+void TForm1::Text1Click(TObject*) {
+  editor_->kun().writeText("tarvo.txt", pictureWidth(), pictureHeight());
+}
+
+void TForm1::Undo1Click(TObject*) { editor_->undo(); }
+
+void TForm1::XBM1Click(TObject*) {
+  editor_->kun().writeXbm("tarvo.xbm", pictureWidth(), pictureHeight());
+}
+
+void TForm1::Exit1Click(TObject*) { Close(); }
+
+void TForm1::Expand1Click(TObject*) {
+  if (expandKun("tarvo.kun")) Close();
+}
+
+void TForm1::Fullswing1Click(TObject*) {
+  writeFullSwing(kTarvoCsv);
+  Close();
+}
+
+// Go.
+
+void TForm1::Corner1Click(TObject*) { editor_->corner(); }
+
+void TForm1::Diagonal1Click(TObject*) { editor_->diagonal(); }
+
+void TForm1::End1Click(TObject*) {
+  editor_->goEnd();
+  Edit1->SetFocus();
+}
+
+// The pointer's place from the grid's client origin on the screen, wherever the window
+// and its frame are; nothing without a display.
+void TForm1::Jump1Click(TObject*) {
+  TPoint pointer;
+  if (!getCursorPos(pointer)) return;
+  TPoint origin = StringGrid1->ClientOrigin();
+  editor_->jumpToMouse(pointer.x - origin.x, pointer.y - origin.y);
+}
+
+void TForm1::Up1Click(TObject*) { editor_->goUp(); }
+
+void TForm1::N2Click(TObject*) { editor_->goRight(); }
+
+void TForm1::N3Click(TObject*) { editor_->goLeft(); }
+
+void TForm1::Down1Click(TObject*) { editor_->goDown(); }
+
+// Draw.
+
+void TForm1::End2Click(TObject*) { editor_->drawEnd(); }
+
+void TForm1::Start1Click(TObject*) { editor_->drawStart(); }
+
+void TForm1::Invert1Click(TObject*) { editor_->invertCell(); }
+
+void TForm1::Up2Click(TObject*) { editor_->drawUp(); }
+
+void TForm1::N6Click(TObject*) { editor_->drawRight(); }
+
+void TForm1::N7Click(TObject*) { editor_->drawLeft(); }
+
+void TForm1::Down2Click(TObject*) { editor_->drawDown(); }
+
+// Line.
+
+void TForm1::End5Click(TObject*) { editor_->endLineRegion(); }
+
+void TForm1::Start4Click(TObject*) { editor_->lineStart(); }
+
+void TForm1::To1Click(TObject*) { editor_->lineTo(); }
+
+void TForm1::Right1Click(TObject*) { editor_->lineRight(); }
+
+void TForm1::Under1Click(TObject*) { editor_->lineUnder(); }
+
+// Clear.
+
+void TForm1::End3Click(TObject*) { editor_->endClearRegion(); }
+
+void TForm1::Start2Click(TObject*) { editor_->startClearRegion(); }
+
+void TForm1::N9Click(TObject*) { editor_->clearRight(); }
+
+void TForm1::Down3Click(TObject*) { editor_->clearDown(); }
+
+void TForm1::Side1Click(TObject*) { editor_->clearSide(); }
+
+void TForm1::Bottom1Click(TObject*) { editor_->clearBottom(); }
+
+// Fill.
+
+void TForm1::End4Click(TObject*) { editor_->endFillRegion(); }
+
+void TForm1::Start3Click(TObject*) { editor_->fillStart(); }
+
+void TForm1::N13Click(TObject*) { editor_->fillRight(); }
+
+void TForm1::N11Click(TObject*) { editor_->fillDown(); }
+
+void TForm1::Side3Click(TObject*) { editor_->fillSide(); }
+
+void TForm1::Side2Click(TObject*) { editor_->fillBottom(); }
+
+// Setting and Help.
+
+void TForm1::Focus1Click(TObject*) {
+  if (OKRightDlg != nullptr) OKRightDlg->ShowModal();
+}
+
+void TForm1::Weight1Click(TObject*) {
+  if (OKRightDlg1 != nullptr) OKRightDlg1->ShowModal();
+}
+
+void TForm1::PDF1Click(TObject*) { openHelpPdf(); }
+
+void TForm1::Version1Click(TObject*) {
+  if (OKHelpBottomDlg != nullptr) OKHelpBottomDlg->ShowModal();
+}

@@ -4,22 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "common/testing/scratch_dir.h"
 #include "platform/process.h"
-#include "tarvo/application.h"
 
 namespace {
 
 std::optional<Options> windowOptions;
 
-}  // namespace
-
-// Takes the place of the forms' runApplication for this test program.
-void runApplication() { windowOptions = *currentOptions; }
-
-namespace {
+// Stands in for the windowed application: records the options the window would get.
+void recordWindow() { windowOptions = *currentOptions; }
 
 const std::string kCsv = "01,5\r\n02,5\r\n03,5\r\n04,5\r\n05,5\r\n06,5\r\n07,5\r\n";
 
@@ -28,7 +24,7 @@ std::optional<Options> runWinMain(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "tarvo");
   platform::setCommandLine(static_cast<int>(arguments.size()), arguments.data());
   windowOptions.reset();
-  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(WinMain(recordWindow), 0);
   return windowOptions;
 }
 
@@ -73,6 +69,16 @@ TEST(WinMain, DrawingWithSecondPassOpensOnItsPicture) {
   EXPECT_EQ(window->fileName, "tarvo.xbm");
   EXPECT_EQ(window->pictureWidth, 5);
   EXPECT_EQ(window->pictureHeight, 3);
+}
+
+TEST(WinMain, HelpFileFromTheEnvironment) {
+  unsetenv("TARVO_HELP_FILE");
+  EXPECT_EQ(helpFilePath(), "C:\\tarvoVCL\\TARVO.HLP");
+  setenv("TARVO_HELP_FILE", "", 1);
+  EXPECT_EQ(helpFilePath(), "C:\\tarvoVCL\\TARVO.HLP");
+  setenv("TARVO_HELP_FILE", "/usr/share/doc/tarvo/tarvo.chm", 1);
+  EXPECT_EQ(helpFilePath(), "/usr/share/doc/tarvo/tarvo.chm");
+  unsetenv("TARVO_HELP_FILE");
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// The Focus dialog without a display: its form, the clamps of "Save" as the main window
+// receives them, and "Close".
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/testing/scratch_dir.h"
+
+#include "platform/widgets/application.h"
+#include "tarvo/forms/Focus.h"
+#include "tarvo/forms/focus_bounds.h"
+#include "tarvo/forms/tarvoMain.h"
+#include "tarvo/win_main.h"
+
+using namespace widgets;
+
+namespace {
+
+class FocusTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    options_.pictureWidth = 40;
+    options_.pictureHeight = 40;
+    currentOptions = &options_;
+    window_ = std::make_unique<TForm1>(nullptr);
+    Form1 = window_.get();
+    Form1->setStatusText("untouched");
+  }
+  void TearDown() override {
+    TApplication::setModalDriver(nullptr);
+    Form1 = nullptr;
+    currentOptions = nullptr;
+  }
+  // "Save" on a new dialog with the four texts typed.
+  void save(const char* left, const char* top, const char* right, const char* bottom) {
+    TOKRightDlg dialog(nullptr);
+    dialog.Edit1->setText(left);
+    dialog.Edit2->setText(top);
+    dialog.Edit3->setText(right);
+    dialog.Edit4->setText(bottom);
+    dialog.OKBtn->Click();
+  }
+
+  // What the main window shows and bounds its cursor moves by.
+  static std::string statusText() { return Form1->Edit1->Text(); }
+  static const EditorState& editor() { return Form1->editor().state(); }
+
+  ScratchDir dir_;  // the main window's undo files
+  Options options_;
+  std::unique_ptr<TForm1> window_;
+};
+
+TEST_F(FocusTest, Design) {
+  options_.pictureWidth = 12;
+  options_.pictureHeight = 7;
+  TOKRightDlg dialog(nullptr);
+  EXPECT_EQ(dialog.Caption(), "Focus");
+  EXPECT_EQ(dialog.ClientWidth(), 128);
+  EXPECT_EQ(dialog.ClientHeight(), 189);
+  EXPECT_EQ(dialog.BorderStyle(), bsDialog);
+  EXPECT_EQ(dialog.HelpContext(), 110);
+  struct Row { TLabel* label; TEdit* edit; const char* caption; const char* text; int top; };
+  const Row rows[] = {{dialog.Label1, dialog.Edit1, "Left", "0", 38},
+                      {dialog.Label2, dialog.Edit2, "Top", "0", 66},
+                      {dialog.Label3, dialog.Edit3, "Right", "40", 94},
+                      {dialog.Label4, dialog.Edit4, "Bottom", "40", 122}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.label->Caption(), r.caption);
+    EXPECT_EQ(r.label->Alignment(), taRightJustify);
+    EXPECT_EQ(r.label->Left(), 7);
+    EXPECT_EQ(r.label->Top(), r.top);
+    EXPECT_EQ(r.label->Font()->Height(), -19);
+    EXPECT_EQ(r.edit->Text(), r.text);  // whatever the picture's size
+    EXPECT_EQ(r.edit->Left(), 71);
+    EXPECT_EQ(r.edit->Top(), r.top);
+    EXPECT_EQ(r.edit->Width(), 56);
+    EXPECT_EQ(r.edit->Height(), 20);
+  }
+  EXPECT_EQ(dialog.OKBtn->Caption(), "Save");
+  EXPECT_TRUE(dialog.OKBtn->Default());
+  EXPECT_EQ(dialog.OKBtn->ModalResult(), mrOk);
+  EXPECT_EQ(dialog.OKBtn->Top(), 150);
+  EXPECT_EQ(dialog.CancelBtn->Caption(), "Close");
+  EXPECT_TRUE(dialog.CancelBtn->Cancel());
+  EXPECT_EQ(dialog.CancelBtn->ModalResult(), mrCancel);
+  EXPECT_FALSE(dialog.Bevel1->Visible());
+  EXPECT_EQ(dialog.separator, ",");
+  EXPECT_EQ(dialog.pairSeparator, " / ");
+  EXPECT_EQ(dialog.pictureWidth, 12);
+  EXPECT_EQ(dialog.pictureHeight, 7);
+  EXPECT_EQ(dialog.right, 12);
+  EXPECT_EQ(dialog.bottom, 7);
+}
+
+TEST_F(FocusTest, SaveClampsToThePicture) {
+  struct Case {
+    int width, height;
+    const char *left, *top, *right, *bottom, *text;
+  };
+  const Case cases[] = {
+      {40, 40, "0", "0", "40", "40", "0,0 / 40,40"},
+      {40, 40, "39", "39", "40", "40", "39,39 / 40,40"},
+      {40, 40, "5", "5", "3", "50", "0,5 / 40,40"},
+      {40, 40, "-3", "abc", "0", "20", "0,0 / 1,20"},
+      {40, 40, "45", "12", "45", "12", "39,0 / 40,40"},
+      {40, 40, " 7x", "+2", "10", "9", "7,2 / 10,9"},
+      // Beyond 32 bits: saturated, then clamped.
+      {40, 40, "99999999999", "-99999999999", "4294967297", "-4294967297", "39,0 / 40,1"},
+      {40, 40, "", "\xff\xfe", "3\xe3\x80\x80", "  -0", "0,0 / 3,1"},
+      {12, 7, "0", "0", "40", "40", "0,0 / 12,7"},
+      // A picture side of 0: the one cell 0..1 on that axis, never -1.
+      {0, 40, "5", "5", "10", "10", "0,5 / 1,10"},
+      {40, 0, "5", "5", "10", "10", "5,0 / 10,1"},
+      {0, 0, "-1", "-1", "0", "0", "0,0 / 1,1"},
+  };
+  for (const Case& c : cases) {
+    options_.pictureWidth = c.width;
+    options_.pictureHeight = c.height;
+    Form1->setStatusText("untouched");
+    save(c.left, c.top, c.right, c.bottom);
+    EXPECT_EQ(statusText(), c.text) << c.left << " " << c.top;
+    const EditorState& e = editor();
+    EXPECT_EQ(focusBoundsText({e.focusLeft, e.focusTop, e.focusRight, e.focusBottom}, ",",
+                              " / "),
+              c.text);
+    // Inside the picture's cells and never empty.
+    EXPECT_GE(e.focusLeft, 0);
+    EXPECT_GE(e.focusTop, 0);
+    EXPECT_LE(e.focusRight, 40);
+    EXPECT_LE(e.focusBottom, 40);
+    EXPECT_LT(e.focusLeft, e.focusRight);
+    EXPECT_LT(e.focusTop, e.focusBottom);
+  }
+}
+
+TEST_F(FocusTest, SaveClosesAndKeepsTheTypedTexts) {
+  TOKRightDlg dialog(nullptr);
+  TApplication::setModalDriver([](TForm& form) {
+    auto& focus = static_cast<TOKRightDlg&>(form);
+    focus.Edit1->setText("45");
+    focus.Edit4->setText("9x");
+    focus.OKBtn->Click();
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_EQ(statusText(), "39,0 / 40,9");
+  EXPECT_EQ(dialog.Edit1->Text(), "45");
+  EXPECT_EQ(dialog.Edit4->Text(), "9x");
+  EXPECT_EQ(dialog.left, 39);
+  EXPECT_EQ(dialog.bottom, 9);
+}
+
+TEST_F(FocusTest, CloseChangesNothing) {
+  TOKRightDlg dialog(nullptr);
+  TApplication::setModalDriver([](TForm& form) {
+    auto& focus = static_cast<TOKRightDlg&>(form);
+    focus.Edit1->setText("3");
+    focus.CancelBtn->Click();
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_EQ(statusText(), "untouched");
+  EXPECT_EQ(editor().focusLeft, 0);
+  EXPECT_EQ(editor().focusRight, 40);
+  EXPECT_EQ(dialog.left, 0);
+  EXPECT_EQ(dialog.Edit1->Text(), "3");
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+// The real program on the window road, on a display of its own (run under with_xvfb.sh):
+// the window's size, the editing commands driven by their shortcut keys through xdotool,
+// the export through the File menu's accelerators, a screenshot of an open region (kept in
+// TARVO_ARTIFACT_DIR), Ctrl+Q, and the watch ending the program when tarvo.csv goes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/testing/scratch_dir.h"
+#include "tarvo/forms/editor_view.h"
+#include "tarvo/forms/picture_editor.h"
+#include "tarvo/forms/tests/picture_files.h"
+#include "tarvo/picture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCell = 9;         // the default cell size
+constexpr int kGridOrigin = 1;   // the grid's frame
+constexpr int kMenuHeight = 19;  // the menu bar above the grid in the window
+constexpr int kFrameWidth = 8, kFrameHeight = 27;  // the frame that the outer size adds
+
+std::string output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return text;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+  pclose(pipe);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+void pause(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// A weights file the preparation accepts and a blank 40 x 40 picture.
+void prepareFolder() {
+  std::string csv;
+  for (int ball = 1; ball <= 37; ++ball) {
+    csv += (ball < 10 ? "0" : "") + std::to_string(ball) + ",5\r\n";
+  }
+  putFile("tarvo.csv", csv + "From,0\r\nLog,TV.LOG\r\nRepeat,20\r\nSetting,123456\r\n");
+  putFile("tarvo.xbm", expectedXbm(40, 40, {}));
+}
+
+// tarvo started in the current folder; killed at the end if it is still running.
+class Tarvo {
+ public:
+  explicit Tarvo(const std::vector<std::string>& arguments) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      std::vector<std::string> argv = {TARVO_BIN_DIR "/tarvo"};
+      argv.insert(argv.end(), arguments.begin(), arguments.end());
+      std::vector<char*> pointers;
+      for (std::string& a : argv) pointers.push_back(a.data());
+      pointers.push_back(nullptr);
+      execv(pointers[0], pointers.data());
+      _exit(127);
+    }
+    window_ = output("timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo$' | head -1");
+    if (!window_.empty()) {
+      runCommand("xdotool windowfocus --sync " + window_);
+      pause(0.3);
+    }
+  }
+  ~Tarvo() {
+    if (pid_ > 0 && exitCode(0) == kRunning) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  static constexpr int kRunning = -1000;
+  const std::string& window() const { return window_; }
+
+  // The exit code once the program ends within seconds, else kRunning.
+  int exitCode(double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      pause(0.02);
+    } while (std::chrono::steady_clock::now() < end);
+    return kRunning;
+  }
+
+  void keys(const std::string& keys) {
+    runCommand("xdotool key --delay 40 " + keys);
+    pause(0.3);
+  }
+
+  // The window's size as the X server has it (the client area and the menu bar).
+  std::pair<int, int> size() const {
+    std::string info = output("xwininfo -id " + window_ + " | grep -E 'Width|Height' | tr -dc '0-9 \\n'");
+    int width = 0, height = 0;
+    std::sscanf(info.c_str(), "%d %d", &width, &height);
+    return {width, height};
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string window_;
+};
+
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;  // 0xRRGGBB
+  // The colour at the middle of the grid cell.
+  unsigned cell(int col, int row) const {
+    int x = kGridOrigin + col * kCell + kCell / 2;
+    int y = kMenuHeight + kGridOrigin + row * kCell + kCell / 2;
+    return pixels[y * width + x];
+  }
+};
+
+Shot screenshot(const std::string& window, const std::string& name) {
+  std::string ppm = testing::TempDir() + name + "." + std::to_string(getpid()) + ".ppm";
+  runCommand("mkdir -p " TARVO_ARTIFACT_DIR " && import -depth 8 -window " + window + " " + ppm +
+             " && convert " + ppm + " " TARVO_ARTIFACT_DIR "/" + name + ".png");
+  Shot shot;
+  std::ifstream in(ppm, std::ios::binary);
+  std::string magic;
+  int max = 0;
+  in >> magic >> shot.width >> shot.height >> max;
+  in.get();
+  if (magic != "P6" || max != 255) return {};
+  for (int i = 0; i < shot.width * shot.height; ++i) {
+    unsigned char rgb[3];
+    in.read(reinterpret_cast<char*>(rgb), 3);
+    shot.pixels.push_back(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+  }
+  fs::remove(ppm);
+  return shot;
+}
+
+struct SizeCase {
+  std::vector<std::string> arguments;
+  int width, height;  // outer
+};
+
+TEST(MainWindowOnDisplay, OpensAtTheTableSizeAndEndsWithCtrlQ) {
+  const SizeCase cases[] = {
+      {{}, 380, 438}, {{"-d-"}, 380, 438}, {{"-s12-12", "-d-"}, 500, 558}};
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments[0]);
+    ScratchDir dir;
+    prepareFolder();
+    Tarvo tarvo(c.arguments);
+    ASSERT_FALSE(tarvo.window().empty());
+    auto [width, height] = tarvo.size();
+    EXPECT_EQ(width + kFrameWidth, c.width);
+    EXPECT_EQ(height + kFrameHeight, c.height);
+    tarvo.keys("ctrl+q");
+    EXPECT_EQ(tarvo.exitCode(3), 0);
+  }
+}
+
+// Takes the editor's calls and shows nothing.
+class NoView : public EditorView {
+  void setCellText(int, int, const std::string&) override {}
+  void repaintCell(int, int) override {}
+  void repaintGrid() override {}
+  void setCurrentCell(int, int) override {}
+  void setStatusText(const std::string&) override {}
+  void focusStatusLine() override {}
+};
+
+// The undo files of the current folder, in the order of their names.
+std::vector<std::string> undoFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("und", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".bin") {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> contents;
+  for (const std::string& name : names) contents.push_back(fileBytes(name));
+  return contents;
+}
+
+TEST(MainWindowOnDisplay, ShortcutsDriveTheEditor) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({});
+  ASSERT_FALSE(tarvo.window().empty());
+
+  // Draw: Start, Down, ->, <-, Up, Invert (clears 0,0 again), End.
+  tarvo.keys("ctrl+y ctrl+n ctrl+j ctrl+h ctrl+u Insert ctrl+r");
+  // Go to column 5, row 5 (Up, Down, ->, <-), a Line from there to itself (nudged to 6,6).
+  tarvo.keys("ctrl+e ctrl+x ctrl+x ctrl+x ctrl+x ctrl+x ctrl+d ctrl+d ctrl+d ctrl+d ctrl+d "
+             "ctrl+s ctrl+d ctrl+p ctrl+i ctrl+f");
+  // Fill from column 10, row 10 to column 12, row 11.
+  tarvo.keys("ctrl+d ctrl+d ctrl+d ctrl+d ctrl+d ctrl+x ctrl+x ctrl+x ctrl+x ctrl+x "
+             "ctrl+l ctrl+o ctrl+k ctrl+o");
+
+  Shot shot = screenshot(tarvo.window(), "main_window_region_open");
+  ASSERT_GT(shot.width, 0);
+  EXPECT_EQ(shot.cell(0, 1), 0x808080u);   // a set cell, gray while the region is open
+  EXPECT_EQ(shot.cell(5, 5), 0x808080u);
+  EXPECT_EQ(shot.cell(11, 10), 0x808080u);  // filled by the step
+  EXPECT_EQ(shot.cell(12, 11), 0xFF0000u);  // the cursor
+  EXPECT_EQ(shot.cell(20, 20), 0xFFFFFFu);
+  // The anchor shows the mark in green on white.
+  int green = 0, white = 0;
+  for (int dy = -4; dy <= 4; ++dy) {
+    for (int dx = -4; dx <= 4; ++dx) {
+      unsigned pixel = shot.pixels[(kMenuHeight + 1 + 10 * kCell + 4 + dy) * shot.width +
+                                   (1 + 10 * kCell + 4 + dx)];
+      green += pixel == 0x008000u;
+      white += pixel == 0xFFFFFFu;
+    }
+  }
+  EXPECT_GT(green, 0);
+  EXPECT_GT(white, 0);
+
+  // Fill End; Clear (11,10)..(12,11): Start, ->, Down, End; a Draw step taken back by Undo.
+  tarvo.keys("ctrl+m ctrl+s ctrl+e ctrl+b ctrl+g ctrl+v ctrl+w ctrl+y ctrl+n ctrl+t ctrl+r");
+  // Jump to the cell under the pointer: column 20, row 30.
+  int windowX = 0, windowY = 0;
+  std::sscanf(output("xwininfo -id " + tarvo.window() +
+                     " | grep Absolute | tr -dc '0-9 \\n'").c_str(),
+              "%d %d", &windowX, &windowY);
+  int pointerX = windowX + kGridOrigin + 20 * kCell + 4;
+  int pointerY = windowY + kMenuHeight + kGridOrigin + 30 * kCell + 4;
+  runCommand("xdotool mousemove " + std::to_string(pointerX) + " " + std::to_string(pointerY));
+  tarvo.keys("ctrl+z ctrl+y ctrl+n ctrl+r");  // Jump, then one Draw step there
+  // File > XBM through the accelerators.
+  tarvo.keys("alt+f");
+  tarvo.keys("x");
+
+  const CellSet expected = {{1, 0}, {1, 1}, {5, 5}, {10, 10}, {30, 20}};
+  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, expected));
+  std::vector<std::string> journal = undoFiles();
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+
+  // The same commands in the editor itself, in a folder of its own: the same journal.
+  ScratchDir twin;
+  prepareFolder();
+  xbmBytes.fill(0);
+  initHexTable();
+  Picture changes;
+  NoView view;
+  EditorSettings settings;
+  settings.pictureWidth = settings.pictureHeight = 40;
+  PictureEditor editor(view, settings, picture, changes);
+  using E = PictureEditor;
+  const std::vector<void (E::*)()> commands = {
+      &E::drawStart, &E::drawDown, &E::drawRight, &E::drawLeft, &E::drawUp, &E::invertCell,
+      &E::drawEnd, &E::goUp, &E::goDown, &E::goDown, &E::goDown, &E::goDown, &E::goDown,
+      &E::goRight, &E::goRight, &E::goRight, &E::goRight, &E::goRight, &E::goLeft,
+      &E::goRight, &E::lineStart, &E::lineTo, &E::endLineRegion, &E::goRight, &E::goRight,
+      &E::goRight, &E::goRight, &E::goRight, &E::goDown, &E::goDown, &E::goDown, &E::goDown,
+      &E::goDown, &E::fillStart, &E::fillRight, &E::fillDown, &E::fillRight, &E::endFillRegion,
+      &E::goLeft, &E::goUp, &E::startClearRegion, &E::clearRight, &E::clearDown,
+      &E::endClearRegion, &E::drawStart, &E::drawDown};
+  for (auto command : commands) (editor.*command)();
+  editor.undo();
+  editor.drawEnd();
+  editor.jumpToMouse(20 * kCell + 4, 30 * kCell + 4);
+  editor.drawStart();
+  editor.drawDown();
+  editor.drawEnd();
+  EXPECT_FALSE(journal.empty());
+  EXPECT_EQ(undoFiles(), journal);
+}
+
+// Ctrl+H, Ctrl+I, Ctrl+J and Ctrl+M are Backspace, Tab, line feed and Enter to a text box:
+// with the status line focused they still reach their menu items and nothing else.
+TEST(MainWindowOnDisplay, ShortcutsReachTheMenuFromTheStatusLine) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({});
+  ASSERT_FALSE(tarvo.window().empty());
+  int statusY = kMenuHeight + 40 * kCell + 12 + 10;
+  runCommand("xdotool mousemove --window " + tarvo.window() + " 30 " + std::to_string(statusY) +
+             " click 1");
+  pause(0.3);
+  // Draw: Start, ->, ->, <- (cells 0,0 0,1 0,2); Line To and Fill End do nothing in Draw.
+  tarvo.keys("ctrl+y ctrl+j ctrl+j ctrl+i ctrl+m ctrl+h ctrl+r");
+  tarvo.keys("alt+f");
+  tarvo.keys("x");
+  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, {{0, 0}, {0, 1}, {0, 2}}));
+  Shot shot = screenshot(tarvo.window(), "main_window_status_line_focused");
+  EXPECT_EQ(shot.cell(1, 0), 0xFF0000u);  // the cursor after "<-"
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+}
+
+// Pixels of the cell that are not the grid's white.
+int marked(const Shot& shot, int col, int row) {
+  int count = 0;
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      int px = kGridOrigin + col * kCell + x, py = kMenuHeight + kGridOrigin + row * kCell + y;
+      count += shot.pixels[py * shot.width + px] != 0xFFFFFFu;
+    }
+  }
+  return count;
+}
+
+// Arrow keys move the grid's current cell away from the cursor; the next tick brings it back.
+TEST(MainWindowOnDisplay, ArrowKeysMoveTheGridCellUntilTheNextTick) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({});
+  ASSERT_FALSE(tarvo.window().empty());
+  runCommand("xdotool mousemove --window " + tarvo.window() + " " +
+             std::to_string(kGridOrigin + 2 * kCell + 4) + " " +
+             std::to_string(kMenuHeight + kGridOrigin + 2 * kCell + 4) + " click 1");
+  pause(1.2);  // the click's tick has passed: the cursor and the current cell at 2,2
+  tarvo.keys("Down Down Right");
+  Shot moved = screenshot(tarvo.window(), "main_window_arrows");
+  EXPECT_EQ(moved.cell(2, 2), 0xFF0000u);  // the cursor stays
+  EXPECT_GT(marked(moved, 3, 4), 0);        // the grid's focus frame
+  pause(1.2);
+  Shot back = screenshot(tarvo.window(), "main_window_arrows_tick");
+  EXPECT_EQ(back.cell(2, 2), 0xFF0000u);
+  EXPECT_EQ(marked(back, 3, 4), 0);
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+}
+
+TEST(MainWindowOnDisplay, DeletedWeightsFileEndsTheProgram) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({});
+  ASSERT_FALSE(tarvo.window().empty());
+  tarvo.keys("F1");  // the Version dialog: the watch goes on while it is modal
+  fs::remove("tarvo.csv");
+  EXPECT_EQ(tarvo.exitCode(2.5), 0);
+  EXPECT_EQ(fileBytes("error.txt"), "tarvoCsvTouched(): pc.code != UNPICKED\r\n");
+}
+
+}  // namespace
