@@ -61,10 +61,12 @@ std::string nextPickTextName() {
 }
 
 // The draws of one run: seven distinct results a line from the chooser, the draw index
-// running over the table from From and wrapping back to it.
+// running over the table from From and wrapping back to it. Chooser is Pickable, or Weight
+// (the default chooser) so that its draws need no virtual call.
+template <class Chooser>
 class Drawing {
  public:
-  Drawing(Pickable& chooser, int from, int count, platform::TextOut& boundary)
+  Drawing(Chooser& chooser, int from, int count, platform::TextOut& boundary)
       : chooser_(chooser),
         start_(tableStart(from, count)),
         count_(count),
@@ -112,7 +114,7 @@ class Drawing {
   }
 
  private:
-  Pickable& chooser_;
+  Chooser& chooser_;
   int start_;
   int count_;
   platform::TextOut& boundary_;
@@ -200,7 +202,6 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   platform::TextOut boundary(kBoundaryText);
   boundary.open(kBoundaryText, platform::TextOut::Mode::kAppend);
 
-  Drawing drawing(*chooser, from, count, boundary);
   result.code = RunResult::PICKED;
   // Lines go to both files a batch at a time, whole lines each.
   std::array<char, kBatchBytes + kMaxLineBytes> batch;
@@ -211,19 +212,28 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
     pickText << text;
     end = batch.data();
   };
-  for (int line = 1; line <= lineCount; ++line) {
-    char* next = drawing.drawLine(end);
-    if (next == nullptr) {
-      writeErrorText("fewer than seven distinct balls can be drawn: line = " +
-                     std::to_string(line));
-      result.code = RunResult::STOPPED;
-      break;
+  auto drawLines = [&](auto& drawing) {
+    for (int line = 1; line <= lineCount; ++line) {
+      char* next = drawing.drawLine(end);
+      if (next == nullptr) {
+        writeErrorText("fewer than seven distinct balls can be drawn: line = " +
+                       std::to_string(line));
+        result.code = RunResult::STOPPED;
+        return;
+      }
+      end = next;
+      if (static_cast<std::size_t>(end - batch.data()) < kBatchBytes) continue;
+      handOver();
+      // A failed write ends the run at once: drawing on cannot make the files whole.
+      if (log.failed() || pickText.failed()) return;
     }
-    end = next;
-    if (static_cast<std::size_t>(end - batch.data()) < kBatchBytes) continue;
-    handOver();
-    // A failed write ends the run at once: drawing on cannot make the files whole.
-    if (log.failed() || pickText.failed()) break;
+  };
+  if (auto* weight = dynamic_cast<Weight*>(chooser.get())) {
+    Drawing<Weight> drawing(*weight, from, count, boundary);
+    drawLines(drawing);
+  } else {
+    Drawing<Pickable> drawing(*chooser, from, count, boundary);
+    drawLines(drawing);
   }
   handOver();
   // The pick text is checked first: it is what the user is shown.

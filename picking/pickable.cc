@@ -49,11 +49,6 @@ void Pickable::sumWeights() const {
   }
 }
 
-int Weight::pick(int) {
-  if (randomNumber == nullptr || !randomNumber->generator) return -1;
-  return weightedSearch(randomNumber->generator->next());
-}
-
 std::string_view Weight::label(int ball) const { return foldedLabel(ball); }
 
 int Tint::pick(int) {

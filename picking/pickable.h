@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "picking/options.h"
+#include "picking/random_number.h"
 
-class RandomNumber;
 
 // The weights of balls 1 to 37 at their index; index 0 stands for no ball and holds 0.
 // Reads and writes as an array of doubles, and counts the writes, so that the weighted
@@ -120,11 +120,15 @@ class Pickable {
   mutable bool useGuide_ = false;
 };
 
-class Weight : public Pickable {
+class Weight final : public Pickable {
  public:
   Weight() { initialize(); }
   ~Weight() override = default;
-  int pick(int value) override;
+  // Inline, so that a caller that knows it holds a Weight draws without a virtual call.
+  int pick(int) override {
+    if (randomNumber == nullptr || !randomNumber->generator) return -1;
+    return weightedSearch(randomNumber->generator->next());
+  }
   std::string_view label(int ball) const override;
 };
 
