@@ -16,6 +16,7 @@ for program in tarvo fenly morvik; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program (build it first)" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "missing /usr/bin/time (apt-get install time)" >&2; exit 1; }
+command -v python3 >/dev/null || { echo "missing python3, which runs the peers" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY
@@ -54,12 +55,12 @@ job() {
   done
   ours_us=$(median "${ours[@]}")
   peer_us=$(median "${theirs[@]}")
-  printf '%-34s %8.3f s  %7d KB peak\n' "$name" "$(echo "$ours_us / 1000000" | bc -l)" "$ours_kb"
-  printf '%-34s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" \
-    "$(echo "$peer_us / 1000000" | bc -l)" "$peer_kb"
+  printf '%-34s %8.3f s  %7d KB peak\n' "$name" "$(seconds "$ours_us")" "$ours_kb"
+  printf '%-34s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" "$(seconds "$peer_us")" "$peer_kb"
 }
 
-ratio() { echo "scale=1; $1 / $2" | bc -l; }
+seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1000000 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 
 # The pick run: weights 1..37, From 0, Repeat 1000000, Setting 123456.
 mkdir "$work/pick"
