@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = fuzz_xbm_reader fuzz_kun_expander fuzz_text_drawing fuzz_undo_decoder \
-               fuzz_morvik_template
+               fuzz_weights_file fuzz_many_one fuzz_random_number_text fuzz_morvik_template
 
 .PHONY: demo test deps build build-asan fuzz clean
 
@@ -26,8 +26,10 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(CMAKE_FLAGS) -DTARVO_FUZZ=ON \
 	      -DTARVO_SANITIZE=ON -DTARVO_BENCHMARKS=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tarvo/fuzz/run_short.sh build-fuzz
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash morvik/fuzz/run_short.sh build-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz tarvo/fuzz/corpus \
+	    xbm_reader kun_expander text_drawing undo_decoder weights_file many_one random_number_text
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz morvik/fuzz/corpus \
+	    morvik_template
 
 demo: build
 	@bash scripts/demo.sh

@@ -116,7 +116,7 @@ int writeFullSwing(const std::string& fileName) {
   }
   fillCsvLineKeys();
   std::array<int, 38> w{};
-  platform::TextOut csv(kTarvoCsv);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
   for (int n = 1; n <= 37; ++n) {
     // A large negative weight over a small max leaves the int range; the clamp keeps the
     // conversion defined.
@@ -125,9 +125,14 @@ int writeFullSwing(const std::string& fileName) {
   }
   csv << csvLineKeys[38] << v[38] << "\n" << csvLineKeys[39] << logName << "\n";
   csv << csvLineKeys[40] << v[40] << "\n" << csvLineKeys[41] << v[41] << "\n";
-  csv.close();
+  if (!csv.close()) {
+    writeErrorText(kCsvNotWritten);
+    return 0;
+  }
   csvFileAge = fileAgeOf(kTarvoCsv);
-  platform::TextOut picture(kFullSwingText);
+  platform::TextOut picture(kFullSwingText, platform::TextOut::Mode::kReplace);
   for (int n = 1; n <= 37; ++n) picture << fullSwingRow(w[n]) << "\n";
-  return 1;
+  if (picture.close()) return 1;
+  writeErrorText("ofstream text(TARVO_TEXT)");
+  return 0;
 }

@@ -23,6 +23,7 @@ int csvValue(const std::string& line, std::string& logName);
 
 // The full swing: rewrites "tarvo.csv" from the named file with every weight w turned into
 // floor(39 * w / max), records csvFileAge, and writes "tarvo.txt". 1 when done; 0 when the
-// named file cannot be read (then nothing is written) or no weight is above 0 (the
-// rescaling has no largest weight to divide by; "error.txt" says so, nothing is written).
+// named file cannot be read (then nothing is written), no weight is above 0 (the
+// rescaling has no largest weight to divide by; "error.txt" says so, nothing is written),
+// or a file cannot be written whole ("error.txt" says which; the old one stays).
 int writeFullSwing(const std::string& fileName);

@@ -1,6 +1,7 @@
 // The command-line options of one tarvo run, passed and returned by value. parseOptions
-// builds it, the input-file step updates it, and the engine, the preparation and the
-// forms read it.
+// (tarvo/parse_options.h) builds it, the input-file step updates it, and the engine, the
+// preparation and the forms read it. It lives here, in the lowest module that reads it,
+// because picking may not include tarvo's headers.
 #pragma once
 
 #include <string>

@@ -1,8 +1,12 @@
 #include "picking/pick_run.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "common/error_text.h"
 #include "common/file_helpers.h"
@@ -20,6 +24,11 @@ constexpr int kBallsPerLine = 7;
 // seven distinct balls (too few balls of positive weight, a mapping onto too few balls, a
 // table stretch with too few usable values); the run stops instead of drawing forever.
 constexpr long kMaxFruitlessDraws = 1L << 22;
+constexpr std::size_t kLabelBytes = 3;
+constexpr std::size_t kMaxLineBytes = kBallsPerLine * kLabelBytes + 1;
+// The pick lines handed to the two files at once: far fewer calls than one a line, and
+// still a small part of their 64 KB buffers.
+constexpr std::size_t kBatchBytes = 4096;
 
 std::string logHeader(int generatorKind, int lineCount) {
   std::tm t = platform::localTime(platform::now());
@@ -29,6 +38,15 @@ std::string logHeader(int generatorKind, int lineCount) {
   header += generatorKind == RandomNumber::kXorshift ? " % Adding " : " / Adding ";
   header += std::to_string(lineCount) + (lineCount == 1 ? " line...\n" : " lines...\n");
   return header;
+}
+
+// A log or pick text that cannot be opened or written: its code and message, and no pick
+// text named.
+void reportUnwritable(int code, RunResult& result) {
+  writeErrorText(code == RunResult::NO_LOG ? "ofstream file( logFile.c_str(), ios::app)"
+                                           : "ofstream pick_text( timeNameText.c_str() )");
+  result.code = code;
+  result.outputName.clear();
 }
 
 // "pic<serial>-<min>-<sec>.txt", on the next serial.
@@ -43,60 +61,69 @@ std::string nextPickTextName() {
 }
 
 // The draws of one run: seven distinct results a line from the chooser, the draw index
-// running over the table from From and wrapping back to it.
+// running over the table from From and wrapping back to it. Chooser is Pickable, or Weight
+// (the default chooser) so that its draws need no virtual call.
+template <class Chooser>
 class Drawing {
  public:
-  Drawing(Pickable& chooser, int from, int count, platform::TextOut& boundary)
+  Drawing(Chooser& chooser, int from, int count, platform::TextOut& boundary)
       : chooser_(chooser),
         start_(tableStart(from, count)),
         count_(count),
         boundary_(boundary),
-        u_(start_) {}
+        u_(start_) {
+    // The labels stay as they are for the run; taken once, not at every ball.
+    for (int ball = 1; ball <= 37; ++ball) {
+      std::string_view label = chooser.label(ball);
+      assert(label.size() == kLabelBytes && "a ball's label is its two digits and a blank");
+      label.copy(ballLabels_[ball].data(), kLabelBytes);
+    }
+  }
 
-  // Draws one line and returns its labels in ascending ball order; false when the chooser
-  // gave no new ball for kMaxFruitlessDraws draws.
-  bool drawLine(std::string& labels) {
+  // Draws one line and writes its labels in ascending ball order and its line end at out,
+  // which has room for kMaxLineBytes; the end of what was written, or nullptr when the
+  // chooser gave no new ball for kMaxFruitlessDraws draws.
+  char* drawLine(char* out) {
     long fruitless = 0;
     for (int n = 0; n < kBallsPerLine;) {
       int ball = chooser_.pick(randomTable[u_]);
       if (++u_ >= count_) {
         boundary_ << "u >= table_size\n";
-        boundary_.flush();
         u_ = start_;
       }
       // A result outside 0..99 (no ball from the weighted search, or a many-one entry
       // beyond the marks) is no ball: it takes no mark and is drawn again.
       if (ball < 0 || ball > 99 || marks_[ball]) {
-        if (++fruitless >= kMaxFruitlessDraws) return false;
+        if (++fruitless >= kMaxFruitlessDraws) return nullptr;
         continue;
       }
       marks_[ball] = true;
-      if (ball >= 1 && ball <= 37) written_[writtenCount_++] = ball;
+      if (ball >= 1 && ball <= 37) lineBalls_ |= std::uint64_t{1} << ball;
       fruitless = 0;
       ++n;
     }
     // The balls 1 to 37 of the line in ascending order; their marks end with the line.
-    std::sort(written_.begin(), written_.begin() + writtenCount_);
-    labels.clear();
-    for (int i = 0; i < writtenCount_; ++i) {
-      labels += chooser_.label(written_[i]);
-      marks_[written_[i]] = false;
+    for (; lineBalls_ != 0; lineBalls_ &= lineBalls_ - 1) {
+      int ball = std::countr_zero(lineBalls_);
+      std::memcpy(out, ballLabels_[ball].data(), kLabelBytes);
+      out += kLabelBytes;
+      marks_[ball] = false;
     }
-    writtenCount_ = 0;
-    labels += "\n";
-    return true;
+    *out++ = '\n';
+    return out;
   }
 
  private:
-  Pickable& chooser_;
+  Chooser& chooser_;
   int start_;
   int count_;
   platform::TextOut& boundary_;
   int u_;
   // 0 and 38..99 count towards a line but are never written, so their marks stay set.
   std::array<bool, 100> marks_{};
-  std::array<int, kBallsPerLine> written_{};
-  int writtenCount_ = 0;
+  // Bit b set for each ball b of 1 to 37 in the line being drawn.
+  std::uint64_t lineBalls_ = 0;
+  std::array<std::array<char, kLabelBytes>, 38> ballLabels_{};
 };
 
 }  // namespace
@@ -113,7 +140,10 @@ void fillManageMemo(const Options& options) {
   manageMemo.csv = false;
   manageMemo.sixBits = options.useFenly;
   manageMemo.toFile = true;
-  manageMemo.path = platform::currentDirectory() + platform::kPathSeparator + kRandomNumberText;
+  // A current directory that cannot be read leaves no path, never one in the root.
+  std::string directory = platform::currentDirectory();
+  manageMemo.path =
+      directory.empty() ? std::string() : directory + platform::kPathSeparator + kRandomNumberText;
   manageMemo.low = 1;
   manageMemo.high = 37;
   manageMemo.lineLimit = RandomNumber::kNoLineLimit;
@@ -147,40 +177,75 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
     return result;
   }
 
-  platform::TextOut log(chooser->logFileName, true);
+  platform::TextOut log(chooser->logFileName, platform::TextOut::Mode::kAppend);
   if (!log.isOpen()) {
-    writeErrorText("ofstream file( logFile.c_str(), ios::app)");
-    result.code = RunResult::NO_LOG;
+    reportUnwritable(RunResult::NO_LOG, result);
     return result;
   }
+  // A log left by a killed run may end inside a line; the header starts a line of its own.
+  log.startOnNewLine();
   log << logHeader(settings.generatorKind, lineCount);
 
+  // The pick text appears under its name only once it is whole.
   std::string pickName = nextPickTextName();
-  platform::TextOut pickText(pickName);
+  platform::TextOut pickText(pickName, platform::TextOut::Mode::kReplace);
+  // Once more: another run that took the same name may have removed its file at the moment
+  // the name was examined. A name that is no regular file is refused again.
+  if (!pickText.isOpen()) pickText.open(pickName, platform::TextOut::Mode::kReplace);
   if (!pickText.isOpen()) {
-    writeErrorText("ofstream pick_text( timeNameText.c_str() )");
-    result.code = RunResult::NO_PICK_TEXT;
+    reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }
-  result.outputName = pickName;
 
   // Truncated here, then appended to, so that the wrap lines follow whatever a Tint
   // refill (which truncates the same file) has written in between.
   platform::TextOut boundary(kBoundaryText);
-  boundary.open(kBoundaryText, true);
+  boundary.open(kBoundaryText, platform::TextOut::Mode::kAppend);
 
-  Drawing drawing(*chooser, from, count, boundary);
-  std::string labels;
-  for (int line = 1; line <= lineCount; ++line) {
-    if (!drawing.drawLine(labels)) {
-      writeErrorText("fewer than seven distinct balls can be drawn: line = " +
-                     std::to_string(line));
-      result.code = RunResult::STOPPED;
-      return result;
-    }
-    log << labels;
-    pickText << labels;
-  }
   result.code = RunResult::PICKED;
+  // Lines go to both files a batch at a time, whole lines each.
+  std::array<char, kBatchBytes + kMaxLineBytes> batch;
+  char* end = batch.data();
+  auto handOver = [&] {
+    std::string_view text(batch.data(), static_cast<std::size_t>(end - batch.data()));
+    log << text;
+    pickText << text;
+    end = batch.data();
+  };
+  auto drawLines = [&](auto& drawing) {
+    for (int line = 1; line <= lineCount; ++line) {
+      char* next = drawing.drawLine(end);
+      if (next == nullptr) {
+        writeErrorText("fewer than seven distinct balls can be drawn: line = " +
+                       std::to_string(line));
+        result.code = RunResult::STOPPED;
+        return;
+      }
+      end = next;
+      if (static_cast<std::size_t>(end - batch.data()) < kBatchBytes) continue;
+      handOver();
+      // A failed write ends the run at once: drawing on cannot make the files whole.
+      if (log.failed() || pickText.failed()) return;
+    }
+  };
+  if (auto* weight = dynamic_cast<Weight*>(chooser.get())) {
+    Drawing<Weight> drawing(*weight, from, count, boundary);
+    drawLines(drawing);
+  } else {
+    Drawing<Pickable> drawing(*chooser, from, count, boundary);
+    drawLines(drawing);
+  }
+  handOver();
+  // The pick text is checked first: it is what the user is shown.
+  if (!pickText.close()) {
+    reportUnwritable(RunResult::NO_PICK_TEXT, result);
+    return result;
+  }
+  if (!log.close()) {
+    platform::removeFile(pickName);
+    reportUnwritable(RunResult::NO_LOG, result);
+    return result;
+  }
+  result.outputName = pickName;
   return result;
 }

@@ -10,13 +10,17 @@
 #include "picking/options.h"
 #include "picking/run_result.h"
 
-// Codes: 6 done; 2 editWeights failed; 0 loadWeights failed; 3 log not openable; 5 pick
-// text not openable; 8 no random table for a table-based chooser; 4 a line could not be
-// completed (the lines before it are kept). Reads editCsv, fullSwing, weightBalls,
+// Codes: 6 done; 2 editWeights failed; 0 loadWeights failed; 3 log not openable or a write
+// to it failed; 5 the same for the pick text; 8 no random table for a table-based chooser;
+// 4 a line could not be completed (the lines before it are kept). A failed write ends the
+// run at once; the pick text is then removed and not named. The pick text appears under
+// its name only when whole; the log gets whole lines, and a line end before the header
+// when a killed run left it inside a line. Reads editCsv, fullSwing, weightBalls,
 // manyOne and useFenly of the options (and outputLines through editWeights).
 RunResult pickBalls(const std::string& fileName, const Options& options);
 
-// tarvo's run settings into manageMemo: "fenly.txt" in the current directory, balls 1 to
+// tarvo's run settings into manageMemo: "fenly.txt" in the current directory (the empty
+// path, which every file write refuses, when that directory cannot be read), balls 1 to
 // 37 (six-bit values with "-g"), space separated, 768 KB, no line limit, the options'
 // generator kind. The seed is left alone.
 void fillManageMemo(const Options& options);

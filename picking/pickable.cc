@@ -1,7 +1,6 @@
 #include "picking/pickable.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "common/error_text.h"
 #include "picking/number_text.h"
@@ -18,30 +17,19 @@ std::array<int, 38> manyOneTable = [] {
   return table;
 }();
 
-int fold(int value) {
-  if (value < 1) return 0;
-  if (value <= 37) return value;
-  return value % 37 + 1;
-}
-
 void Pickable::initialize() {
   bufferIndex = 0;
   tablePosition = 0;
   sum = 0;
   weight[0] = 0;
-  for (int i = 0; i < 100; ++i) {
-    labels[i] = std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    labels[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
   }
 }
 
 void Pickable::sumWeights() const {
-  // Compared bit for bit, so that a NaN equals itself and a changed value never passes.
-  if (sumsReady_ && std::memcmp(searchedWeight_.data(), weight.data(), sizeof weight) == 0 &&
-      std::memcmp(&searchedScale_, &scale, sizeof scale) == 0) {
-    return;
-  }
-  searchedWeight_ = weight;
-  searchedScale_ = scale;
+  searchedVersion_ = weight.version();
+  searchedScale_ = std::bit_cast<std::uint64_t>(scale);
   double running = 0;
   bool rise = true;
   for (int ball = 1; ball <= 37; ++ball) {
@@ -50,34 +38,18 @@ void Pickable::sumWeights() const {
     runningSum_[ball] = running;
   }
   // Guide k: the first ball whose running sum reaches the lowest target of the words whose
-  // top byte is k. Targets only grow with the word while the scale is positive, so no
+  // top bits are k. Targets only grow with the word while the scale is positive, so no
   // ball before it can reach a target of that bucket.
   useGuide_ = rise && scale > 0 && std::isfinite(scale);
   int ball = 1;
   for (std::uint32_t k = 0; useGuide_ && k < guide_.size(); ++k) {
-    double low = static_cast<double>(k << 24) * scale;
+    double low = static_cast<double>(k << kGuideShift) * scale;
     while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
     guide_[k] = static_cast<std::uint8_t>(ball);
   }
-  sumsReady_ = true;
 }
 
-int Pickable::weightedSearch(std::uint32_t r) const {
-  sumWeights();
-  double target = static_cast<double>(r) * scale;
-  int ball = useGuide_ ? guide_[r >> 24] : 1;
-  while (ball <= 37 && !(runningSum_[ball] >= target)) ++ball;
-  return ball <= 37 ? ball : -1;
-}
-
-std::string Pickable::foldedLabel(int ball) const { return labels[fold(ball)]; }
-
-int Weight::pick(int) {
-  if (randomNumber == nullptr || !randomNumber->generator) return -1;
-  return weightedSearch(randomNumber->generator->next());
-}
-
-std::string Weight::label(int ball) { return foldedLabel(ball); }
+std::string_view Weight::label(int ball) const { return foldedLabel(ball); }
 
 int Tint::pick(int) {
   if (bufferIndex >= 6) {
@@ -87,7 +59,7 @@ int Tint::pick(int) {
   return weightedSearch(bitBuffer[bufferIndex++]);
 }
 
-std::string Tint::label(int ball) { return foldedLabel(ball); }
+std::string_view Tint::label(int ball) const { return foldedLabel(ball); }
 
 Mapping::Mapping() {
   initialize();
@@ -115,13 +87,13 @@ Mapping::Mapping() {
 
 int Mapping::pick(int value) { return manyOneTable[fold(value)]; }
 
-std::string Mapping::label(int ball) { return foldedLabel(ball); }
+std::string_view Mapping::label(int ball) const { return foldedLabel(ball); }
 
 int Transparent::pick(int value) { return value; }
 
-std::string Transparent::label(int ball) {
-  if (ball < 0 || ball > 99) return std::string();
-  return labels[ball];
+std::string_view Transparent::label(int ball) const {
+  if (ball < 0 || ball > 99) return std::string_view();
+  return labelOf(ball);
 }
 
 std::unique_ptr<Pickable> makePickable(const Options& options) {

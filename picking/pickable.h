@@ -7,13 +7,56 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "picking/options.h"
+#include "picking/random_number.h"
 
-class RandomNumber;
+
+// The weights of balls 1 to 37 at their index; index 0 stands for no ball and holds 0.
+// Reads and writes as an array of doubles, and counts the writes, so that the weighted
+// search rebuilds its running sums exactly when a weight changed.
+class WeightTable {
+ public:
+  // One element, as the target of a write.
+  class Entry {
+   public:
+    operator double() const { return table_.values_[index_]; }
+    Entry& operator=(double value) {
+      table_.values_[index_] = value;
+      ++table_.version_;
+      return *this;
+    }
+    Entry& operator=(const Entry& other) { return *this = static_cast<double>(other); }
+    Entry& operator+=(double value) { return *this = *this + value; }
+
+   private:
+    friend class WeightTable;
+    Entry(WeightTable& table, std::size_t index) : table_(table), index_(index) {}
+    WeightTable& table_;
+    std::size_t index_;
+  };
+
+  Entry operator[](std::size_t ball) { return Entry(*this, ball); }
+  double operator[](std::size_t ball) const { return values_[ball]; }
+  // Grows with every write.
+  std::uint64_t version() const { return version_; }
+
+ private:
+  std::array<double, 38> values_{};
+  std::uint64_t version_ = 1;
+};
+
+// 0 below 1, the value for 1 to 37, (value mod 37) + 1 above.
+inline int fold(int value) {
+  if (value < 1) return 0;
+  if (value <= 37) return value;
+  return value % 37 + 1;
+}
 
 class Pickable {
  public:
@@ -21,14 +64,15 @@ class Pickable {
   // A ball number, or -1 when the weighted search finds none (then it is no ball). A
   // Mapping gives whatever the many-one file says, which may lie outside 0..99.
   virtual int pick(int value) = 0;
-  virtual std::string label(int ball) = 0;
+  // Three bytes, the two digits and a blank; it stays valid as long as the chooser.
+  virtual std::string_view label(int ball) const = 0;
 
   // Clears the buffer index, the table position and the sum, and builds the labels.
   void initialize();
 
   double scale = 0;  // sum times 2^-32
   double sum = 0;
-  std::array<double, 38> weight{};  // index 0 stands for no ball
+  WeightTable weight;
   int lineCount = 0;                // repeat - from
   int from = 0;
   int bufferIndex = 0;
@@ -38,36 +82,54 @@ class Pickable {
   int tableSize = 0;
   RandomNumber* randomNumber = nullptr;  // borrowed; Weight only
   std::string logFileName;
-  std::array<std::string, 100> labels;  // "00 " .. "99 "
+  std::array<std::array<char, 3>, 100> labels{};  // "00 " .. "99 "
   std::array<std::uint32_t, 6> bitBuffer{};
 
  protected:
   // The first ball whose running sum of weights reaches r * scale, in double precision;
-  // -1 when none does.
-  int weightedSearch(std::uint32_t r) const;
-  // The label of ball folded onto 0..37; the empty text for none.
-  std::string foldedLabel(int ball) const;
+  // -1 when none does. Inline: it is the pick run's inner loop.
+  int weightedSearch(std::uint32_t r) const {
+    // A changed weight or scale (a NaN equals itself here) rebuilds the sums first.
+    if (weight.version() != searchedVersion_ ||
+        std::bit_cast<std::uint64_t>(scale) != searchedScale_) {
+      sumWeights();
+    }
+    double target = static_cast<double>(r) * scale;
+    int ball = useGuide_ ? guide_[r >> kGuideShift] : 1;
+    while (ball <= 37 && !(runningSum_[static_cast<std::size_t>(ball)] >= target)) ++ball;
+    return ball <= 37 ? ball : -1;
+  }
+  // The label of ball folded onto 0..37.
+  std::string_view foldedLabel(int ball) const { return labelOf(fold(ball)); }
+  std::string_view labelOf(int index) const {
+    return {labels[static_cast<std::size_t>(index)].data(), 3};
+  }
 
  private:
   void sumWeights() const;
 
-  // The running sums of the weights and the scale the search last saw, rebuilt whenever
-  // either differs, and a guide from a word's top byte to the first ball it can reach
-  // (used while the sums never fall).
-  mutable std::array<double, 38> searchedWeight_{};
-  mutable double searchedScale_ = 0;
+  // The running sums of the weights and a guide from a word's top 12 bits to the first ball
+  // it can reach (used while the sums never fall), built on the first search after a
+  // change of a weight or the scale: the version and the scale bits they were built on.
   mutable std::array<double, 38> runningSum_{};
-  mutable std::array<std::uint8_t, 256> guide_{};
-  mutable bool sumsReady_ = false;
+  // Fine enough that the guide's ball is almost always the answer.
+  static constexpr int kGuideShift = 20;
+  mutable std::array<std::uint8_t, std::size_t{1} << (32 - kGuideShift)> guide_{};
+  mutable std::uint64_t searchedVersion_ = 0;
+  mutable std::uint64_t searchedScale_ = 0;
   mutable bool useGuide_ = false;
 };
 
-class Weight : public Pickable {
+class Weight final : public Pickable {
  public:
   Weight() { initialize(); }
   ~Weight() override = default;
-  int pick(int value) override;
-  std::string label(int ball) override;
+  // Inline, so that a caller that knows it holds a Weight draws without a virtual call.
+  int pick(int) override {
+    if (randomNumber == nullptr || !randomNumber->generator) return -1;
+    return weightedSearch(randomNumber->generator->next());
+  }
+  std::string_view label(int ball) const override;
 };
 
 class Tint : public Pickable {
@@ -75,7 +137,7 @@ class Tint : public Pickable {
   Tint() { initialize(); }
   ~Tint() override = default;
   int pick(int value) override;
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 class Mapping : public Pickable {
@@ -84,7 +146,7 @@ class Mapping : public Pickable {
   Mapping();
   ~Mapping() override = default;
   int pick(int value) override;
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 class Transparent : public Pickable {
@@ -93,7 +155,7 @@ class Transparent : public Pickable {
   ~Transparent() override = default;
   int pick(int value) override;
   // The label of ball unfolded; the empty text outside 0..99.
-  std::string label(int ball) override;
+  std::string_view label(int ball) const override;
 };
 
 inline constexpr const char* kManyOneText = "many_one.txt";
@@ -102,9 +164,6 @@ inline constexpr std::size_t kManyOneLineChars = 63;
 // Folded value (0..37) to ball; process-wide. Entry 0 is never loaded, and an entry that a
 // load does not replace keeps what it had.
 extern std::array<int, 38> manyOneTable;
-
-// 0 below 1, the value for 1 to 37, (value mod 37) + 1 above.
-int fold(int value);
 
 // The chooser the options select: Transparent under "-w-", else Mapping for "-m", else
 // Tint for "-g", else Weight.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/error_text.h"
 #include "common/feedable.h"
 #include "common/random_number_text.h"
 #include "platform/clock.h"
@@ -101,10 +102,14 @@ int RandomNumber::write(std::string& path) {
   if (low < 0 || high > 99 || low > high || sizeKB < 0 || sizeKB > kMaxRandomNumberKilobytes) {
     return 0;
   }
-  NAMES names = splitPath(path);
-  std::string directory = names.head + names.middle;
   separator = separators[csv ? 0 : 1];
   fileName = fileNames[csv ? 0 : 1];
+  if (toFile && path.empty()) {
+    writeErrorText("e12: file.open( " + fileName + " )");
+    return 0;
+  }
+  NAMES names = splitPath(path);
+  std::string directory = names.head + names.middle;
   if (toFile) {
     path = directory + fileName;
     manageMemo.path = path;
@@ -116,7 +121,9 @@ int RandomNumber::write(std::string& path) {
   }
   std::unique_ptr<Feedable> writer = makeWriter(toFile, path, lineLimit, separator);
   if (toFile && !writer->open()) return 0;
-  if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
+  if (seed == 0) {
+    seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & Xorshift::kClockMask);
+  }
   reseed();
   if (high == 63 && low == 0) {
     sixBits = true;

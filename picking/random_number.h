@@ -58,9 +58,10 @@ class RandomNumber {
   void reseed();
   // Writes the random-number file into the directory of path ("fenly.csv" when csv, else
   // "fenly.txt"), or standard output unless toFile; a seed of 0 first becomes the clock
-  // AND 0xF423F. In file mode path and manageMemo.path become the path written. 1 when
-  // done; 0 when the file cannot be created ("error.txt" names it) or the limits above are
-  // not kept.
+  // AND Xorshift::kClockMask. In file mode path and manageMemo.path become the path
+  // written. 1 when done; 0 when the file cannot be written whole (the old one stays;
+  // "error.txt" names it), the path is empty in file mode, or the limits above are not
+  // kept.
   int write(std::string& path);
 
   std::array<std::string, 2> separators{",", " "};

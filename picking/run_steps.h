@@ -24,7 +24,7 @@ RunSettings copyRunSettings();
 std::unique_ptr<Pickable> loadChooser(const std::string& fileName, const Options& options,
                                       RunResult& result);
 
-// setting, or the clock's seconds AND 0xF423F when it is 0.
+// setting, or the clock's seconds AND Xorshift::kClockMask when it is 0.
 int runSeed(std::uint32_t setting);
 
 // A RandomNumber on the run's settings, seed and skip.

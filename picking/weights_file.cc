@@ -204,9 +204,13 @@ bool editWeights(const std::string& fileName, const Options& options) {
   }
   completeSettings(lines, settings, k);
 
-  platform::TextOut out(kTarvoCsv);
+  // Replaced whole: a run reading the file at the same time sees the old one or this one.
+  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplace);
   for (int i = 1; i <= kCsvLines; ++i) out << lines[i] << "\n";
-  out.flush();
+  if (!out.close()) {
+    writeErrorText(kCsvNotWritten);
+    return false;
+  }
   csvFileAge = fileAgeOf(kTarvoCsv);
   return true;
 }

@@ -14,6 +14,8 @@ inline constexpr const char* kTarvoCsv = "tarvo.csv";
 // Lines longer than this (without the line end) are not read.
 inline constexpr std::size_t kCsvLineChars = 383;
 inline constexpr int kCsvLines = 41;
+// The message of a "tarvo.csv" that cannot be written whole.
+inline constexpr const char* kCsvNotWritten = "ofstream csv_file(TARVO_CSV)";
 
 // "01," .. "37,", "From,", "Log,", "Repeat,", "Setting,"; index 0 to 40.
 extern const std::array<std::string, kCsvLines> csvKeys;
@@ -31,8 +33,9 @@ void fillCsvLineKeys();
 // normalises it, writes the canonical "tarvo.csv" and records csvFileAge. Of the options
 // only outputLines is read: the lines a run draws when From must be derived (20 when
 // below 1). False, with the name in "error.txt" and nothing else written, when the named
-// file cannot be opened. A line longer than 383 characters is skipped (reported in
-// "error.txt"); the lines after it are still read.
+// file cannot be opened; false, with kCsvNotWritten in "error.txt" and the old "tarvo.csv"
+// as it was, when the new one cannot be written whole. A line longer than 383 characters
+// is skipped (reported in "error.txt"); the lines after it are still read.
 bool editWeights(const std::string& fileName, const Options& options);
 
 // The canonical key of a trimmed key, with its line number in line; the empty text when

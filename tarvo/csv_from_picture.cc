@@ -15,7 +15,7 @@ constexpr int kBalls = 37;
 
 int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFrom) {
   encodeRuns(width, height, true);
-  platform::TextOut csv(kTarvoCsv);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
   if (!csv.isOpen()) return -1;
   // Rows past the picture's height weigh 0, so a short picture still gives every ball
   // its own line and line 38 its From value.
@@ -32,7 +32,7 @@ int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFro
     csv << csvKeys[static_cast<std::size_t>(row)] << std::to_string(weight) << texts[kLineEnd];
   }
   csv << (useFrom ? "From," : "38,") << trailer;
-  csv.close();
+  if (!csv.close()) return -1;
   csvFileAge = fileAgeOf(kTarvoCsv);
   return runCount;
 }

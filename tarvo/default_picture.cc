@@ -12,6 +12,5 @@ void writeDefaultXbm() {
   cells.at(38, 18) = 1;
   cells.at(38, 19) = 1;
   cells.at(39, 20) = 1;
-  initHexTable();  // "-y" runs before the input-file step fills the table
   writeXbmFile("tarvo.xbm", cells, Picture::kSide, Picture::kSide);
 }

@@ -63,7 +63,7 @@ bool expandKun(const std::string& fileName) {
     writeErrorText(kun.message);
     return false;
   }
-  platform::TextOut text("tarvo.txt");
+  platform::TextOut text("tarvo.txt", platform::TextOut::Mode::kReplace);
   if (!text.isOpen()) {
     writeErrorText("ofstream text(TARVO_TEXT)");
     return false;
@@ -77,5 +77,7 @@ bool expandKun(const std::string& fileName) {
     }
     text << "\n";
   }
-  return true;
+  if (text.close()) return true;
+  writeErrorText("ofstream text(TARVO_TEXT)");
+  return false;
 }

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::size_t kKunFileLimit = 9728;
+#include "tarvo/text_line.h"
+
+inline constexpr std::size_t kKunFileLimit = kTextBufferBytes;
 
 // The cells of a KUN file, row after row, or the message of the first fault.
 struct KunCells {
@@ -22,6 +24,6 @@ struct KunCells {
 // above make one) are faults, as is a row of another width than the first.
 KunCells readKunCells(std::string_view bytes);
 
-// False, with "error.txt" saying why and picture unchanged, when the file cannot be read,
-// a fault is found or "tarvo.txt" cannot be created.
+// False, with "error.txt" saying why, when the file cannot be read, a fault is found
+// (picture then unchanged) or "tarvo.txt" cannot be written whole (the old one stays).
 bool expandKun(const std::string& fileName);

@@ -20,8 +20,9 @@ bool readable(const std::string& name) { return platform::TextIn(name).isOpen();
 
 void makeDefaultFalsePatterns() {
   if (readable(kFalseText)) return;
-  platform::TextOut out(kFalseText);
+  platform::TextOut out(kFalseText, platform::TextOut::Mode::kReplace);
   out << " \n0\n\x81\x40\n";  // a blank, a zero, the full-width space
+  out.close();
 }
 
 int convertDrawing(const std::string& name) {
@@ -46,8 +47,8 @@ int convertXbm(Options& options) {
     case XbmRead::kRead:
       break;
   }
-  if (scan.hasWidth) options.pictureWidth = scan.width;
-  if (scan.hasHeight) options.pictureHeight = scan.height;
+  if (scan.hasWidth()) options.pictureWidth = scan.width();
+  if (scan.hasHeight()) options.pictureHeight = scan.height();
   if (!readable("tarvo.csv")) {
     writeErrorText("Software may produce tarvo.csv from tarvo.xbm");
     options.produceCsv = true;

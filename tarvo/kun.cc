@@ -1,5 +1,7 @@
 #include "tarvo/kun.h"
 
+#include <cassert>
+
 #include "common/error_text.h"
 #include "platform/text_file.h"
 
@@ -27,36 +29,34 @@ unsigned char mirroredByte(int row, int group) {
 
 Kun::Kun(int decrement) : texts{",", "", "\n", "#", " ", "0x"}, decrement(decrement) {}
 
+// The opening marker, then per row at most one run a cell, the first set run and the
+// marker: the most that encodeRuns can append.
+static_assert(1 + Picture::kSide * (Picture::kSide + 2) <= kKunRunAreaSize,
+              "a 40 x 40 picture's runs fit the KUN run area");
+static_assert(Picture::kSide < kRowMarker, "a run never reads as a row marker");
+
 void Kun::append(unsigned char run) {
   auto at = static_cast<std::size_t>(runCount);
-  if (at < runs.size()) {
-    runs[at] = run;
-    ++runCount;
-  }
+  assert(at < runs.size() && "sides are clamped to 40, so the runs fit (see above)");
+  runs[at] = run;
+  ++runCount;
 }
 
 void Kun::encodeRow(int width, int row) {
-  curColour = 1;
-  setCount = 0;
-  clearCount = 0;
+  // Runs alternate between set and clear cells, starting with set cells (maybe none).
+  bool countingSet = true;
+  unsigned char count = 0;
   for (int column = 0; column < width; ++column) {
     bool set = picture.at(row, column) != 0;
-    if (curColour == 1) {
-      if (set) {
-        ++setCount;
-      } else {
-        append(setCount);
-        curColour = 0;
-        clearCount = 1;
-      }
-    } else if (!set) {
-      ++clearCount;
-    } else {
-      append(clearCount);
-      curColour = 1;
-      setCount = 1;
+    if (set == countingSet) {
+      ++count;
+      continue;
     }
+    append(count);
+    countingSet = set;
+    count = 1;
   }
+  append(count);
 }
 
 void Kun::encodeRuns(int width, int height, bool zeroFirst) {
@@ -67,7 +67,6 @@ void Kun::encodeRuns(int width, int height, bool zeroFirst) {
   append(kRowMarker);
   for (int row = 0; row < height; ++row) {
     encodeRow(width, row);
-    append(curColour == 1 ? setCount : clearCount);
     append(kRowMarker);
   }
 }
@@ -109,7 +108,7 @@ bool Kun::writeXbm(const std::string& fileName, int width, int height) {
 bool Kun::writeText(const std::string& fileName, int width, int height) {
   width = clampSide(width);
   height = clampSide(height);
-  platform::TextOut text(fileName);
+  platform::TextOut text(fileName, platform::TextOut::Mode::kReplace);
   if (!text.isOpen()) {
     writeErrorText("ofstream text(file_name): " + fileName);
     return false;
@@ -120,7 +119,9 @@ bool Kun::writeText(const std::string& fileName, int width, int height) {
     }
     text << texts[kLineEnd];
   }
-  return true;
+  if (text.close()) return true;
+  writeErrorText("ofstream text(file_name): " + fileName);
+  return false;
 }
 
 int Kun::readXbmBytes(int width, int height) {
@@ -145,7 +146,7 @@ bool writeXbmFile(const std::string& fileName, const Picture& source, int width,
   width = clampSide(width);
   height = clampSide(height);
   mirrorCells(source, width, height);
-  platform::TextOut xbm(fileName);
+  platform::TextOut xbm(fileName, platform::TextOut::Mode::kReplace);
   if (!xbm.isOpen()) return false;
   xbm << "#define data_width " << width << "\n";
   xbm << "#define data_height " << height << "\n";
@@ -158,5 +159,5 @@ bool writeXbmFile(const std::string& fileName, const Picture& source, int width,
     xbm << "\n";
   }
   xbm << "};\n";
-  return true;
+  return xbm.close();
 }

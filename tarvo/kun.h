@@ -5,7 +5,8 @@
 //
 // KUN run area: the row marker 127, then per row its runs (set cells first, 0 when the row
 // starts clear, then clear and set alternately) and a marker. With rows of at most 40 cells
-// a run never reaches 127.
+// a run never reaches 127, and a row takes at most 41 runs and its marker, so the whole
+// picture fits the area.
 #pragma once
 
 #include <array>
@@ -27,27 +28,25 @@ class Kun {
 
   explicit Kun(int decrement);
 
-  // Appends the runs of one row of picture but the one still being counted.
-  void encodeRow(int width, int row);
   // Builds the KUN image of picture; returns its length in use, 8 + the run bytes.
   int encode(KunImage& image, int width, int height);
-  // Writes "tarvo.kun"; the run bytes written, or -1 when it cannot be created.
+  // Writes "tarvo.kun"; the run bytes written, or -1 when it cannot be written whole.
+  // Every writer here replaces its file: a failed write leaves the old one as it was.
   int writeKun(int width, int height);
   // Writes picture as an X11 bitmap; false (and "error.txt" says so) when the file cannot
-  // be created.
+  // be written whole.
   bool writeXbm(const std::string& fileName, int width, int height);
-  // Writes picture as text, "#" for a set cell and " " for a clear one.
+  // Writes picture as text, "#" for a set cell and " " for a clear one; false (and
+  // "error.txt" says so) when the file cannot be written whole.
   bool writeText(const std::string& fileName, int width, int height);
   // Unpacks xbmBytes into picture, (width + 7) / 8 bytes a row; returns the height.
   int readXbmBytes(int width, int height);
   void setDecrement(int value) { decrement = value; }
   // Writes "tarvo.csv" from picture: 37 ball lines, then the From key and the trailer.
-  // Returns the run bytes of the encoding, or -1 when the file cannot be created.
+  // Returns the run bytes of the encoding, or -1 when the file cannot be written whole. It is
+  // defined in csv_from_picture.cc, beside the weights-file rules it applies.
   int writeCsv(const std::string& trailer, int width, int height, bool useFrom);
 
-  char curColour = 1;
-  unsigned char setCount = 0;
-  unsigned char clearCount = 0;
   std::array<unsigned char, kKunRunAreaSize> runs{};
   std::array<std::string, 6> texts;
   int decrement;
@@ -55,6 +54,8 @@ class Kun {
 
  private:
   void append(unsigned char run);
+  // Appends the runs of one row of picture, the last one included.
+  void encodeRow(int width, int row);
   // Fills runs and runCount for the picture, with zeroFirst clearing the area first.
   void encodeRuns(int width, int height, bool zeroFirst);
 };
@@ -64,5 +65,5 @@ class Kun {
 void mirrorPicture(int width, int height);
 
 // Writes source as an X11 bitmap named fileName (the form Kun::writeXbm writes); false,
-// without a report, when the file cannot be created.
+// without a report, when the file cannot be written whole.
 bool writeXbmFile(const std::string& fileName, const Picture& source, int width, int height);

@@ -1,51 +1,32 @@
 #include "tarvo/parse_options.h"
 
-#include <algorithm>
-#include <cctype>
-#include <climits>
-
 #include "common/numbered.h"
 #include "common/temporary_files.h"
+#include "picking/number_text.h"
 #include "platform/text_file.h"
 #include "tarvo/default_picture.h"
 #include "tarvo/modes.h"
+#include "tarvo/text_line.h"
 #include "tarvo/version_text.h"
 
 namespace {
-
-constexpr std::size_t kMaxLine = 9727;
-
-// The decimal integer at the start of text, as a formatted read takes it: blanks skipped,
-// an optional sign, the digits; saturating at the int range. False when no digit follows.
-bool leadingInt(const std::string& text, int& value) {
-  std::size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-  bool negative = at < text.size() && text[at] == '-';
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  if (at == text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
-  long long magnitude = 0;
-  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-    magnitude = std::min(magnitude * 10 + (text[at] - '0'), static_cast<long long>(INT_MAX) + 1);
-  }
-  long long signedValue =
-      negative ? -magnitude : std::min(magnitude, static_cast<long long>(INT_MAX));
-  value = static_cast<int>(signedValue);
-  return true;
-}
 
 // The decrement and the cell class of manage.txt, created with its defaults when missing.
 // A line that does not begin with a number keeps the working value.
 void readManageText(int& decrement, int& cellClass) {
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
-    platform::TextOut out(kManageText);
+    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
     out << "1\n9\n9\n0\n";
+    out.close();
     return;
   }
   std::string line;
-  int unused = 0;
-  for (int number = 1; number <= 4 && in.readLine(kMaxLine, line); ++number) {
-    leadingInt(line, number == 1 ? decrement : number == 4 ? cellClass : unused);
+  for (int number = 1; number <= 4 && in.readLine(kMaxTextLine, line); ++number) {
+    int value = 0;
+    if (!leadingInt(line, value)) continue;
+    if (number == 1) decrement = value;
+    if (number == 4) cellClass = value;
   }
 }
 

@@ -31,6 +31,6 @@ extern Picture mirroredPicture;
 inline constexpr std::size_t kXbmByteCount = 200;
 extern std::array<unsigned char, kXbmByteCount> xbmBytes;
 
-// "00" to "ff", filled by initHexTable before any writer runs.
+// "00" to "ff", filled before main; initHexTable fills it again.
 extern std::array<std::string, 256> hexTexts;
 void initHexTable();

@@ -4,12 +4,12 @@
 #include "common/time_name.h"
 #include "platform/text_file.h"
 #include "tarvo/kun.h"
+#include "tarvo/text_line.h"
 
 std::string lastTrueFileName;
 
 namespace {
 
-constexpr std::size_t kMaxLine = 9727;
 constexpr std::size_t kMaxPatterns = 30;
 constexpr std::size_t kMaxPatternBytes = 10;
 constexpr char kClearCell = '^';
@@ -33,7 +33,7 @@ bool readPatterns(const std::string& fileName, PatternList& patterns) {
   if (!in.isOpen()) return false;
   std::vector<std::string> lines;
   std::string line;
-  while (lines.size() < kMaxPatterns && in.readLine(kMaxLine, line)) lines.push_back(line);
+  while (lines.size() < kMaxPatterns && in.readLine(kMaxTextLine, line)) lines.push_back(line);
   patterns = patternsOf(lines);
   return true;
 }
@@ -75,13 +75,15 @@ bool applyTruePatterns(const std::string& name) {
   timeName.suffix = ".txt";
   TimeName::readSerial();
   lastTrueFileName = timeName.name(true);
-  platform::TextOut out(lastTrueFileName);
+  platform::TextOut out(lastTrueFileName, platform::TextOut::Mode::kReplace);
   std::string line;
-  while (drawing.readLine(kMaxLine, line)) {
+  while (drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, '"');
     out << line << "\n";
   }
-  return true;
+  if (out.close()) return true;
+  writeErrorText(lastTrueFileName);
+  return false;
 }
 
 bool textToXbm(const std::string& name) {
@@ -98,11 +100,10 @@ bool textToXbm(const std::string& name) {
   int height = 0;
   int width = 0;
   std::string line;
-  while (height < Picture::kSide && drawing.readLine(kMaxLine, line)) {
+  while (height < Picture::kSide && drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, kClearCell);
     width = drawLine(line, height++);
   }
   Kun kun(0);
-  kun.writeXbm("tarvo.xbm", width, height);
-  return true;
+  return kun.writeXbm("tarvo.xbm", width, height);
 }

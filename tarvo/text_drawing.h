@@ -32,8 +32,10 @@ void applyPatterns(std::string& line, const PatternList& patterns, char replacem
 int drawLine(const std::string& line, int row);
 
 // Writes the true-pass drawing of name and sets lastTrueFileName; false (and "error.txt"
-// names what was missing) when "true.txt" or the drawing cannot be read.
+// names what was missing) when "true.txt" or the drawing cannot be read, or the drawing
+// cannot be written whole (then none is left under its name).
 bool applyTruePatterns(const std::string& name);
 // Converts the drawing name into picture and "tarvo.xbm"; false (and "error.txt" says
-// what) when "false.txt" or the drawing cannot be read.
+// what) when "false.txt" or the drawing cannot be read, or "tarvo.xbm" cannot be written
+// whole (the old one stays).
 bool textToXbm(const std::string& name);

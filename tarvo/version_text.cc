@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 24> kUsage = {
 }  // namespace
 
 void writeVersionText(bool withComments) {
-  platform::TextOut out(kVersionText);
+  platform::TextOut out(kVersionText, platform::TextOut::Mode::kReplace);
   out << "tarvo VCL Version "
       << "1.12"
       << "\n"
@@ -45,4 +45,5 @@ void writeVersionText(bool withComments) {
   for (std::string_view line : kUsage) {
     out << (withComments ? line : line.substr(0, line.find('#'))) << "\n";
   }
+  out.close();
 }

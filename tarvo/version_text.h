@@ -5,5 +5,5 @@
 
 inline constexpr const char* kVersionText = "version.txt";
 
-// Truncates and writes version.txt; a file that cannot be created is not reported.
+// Replaces version.txt; a file that cannot be written is not reported (the old one stays).
 void writeVersionText(bool withComments);

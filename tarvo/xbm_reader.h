@@ -17,11 +17,19 @@ class XbmScan {
   // The header's sizes fit a Picture.
   bool fits() const;
 
-  bool hasWidth = false;
-  bool hasHeight = false;
-  int width = 0;
-  int height = 0;
-  std::size_t byteCount = 0;
+  bool hasWidth() const { return hasWidth_; }
+  bool hasHeight() const { return hasHeight_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The data bytes stored so far.
+  std::size_t byteCount() const { return byteCount_; }
+
+ private:
+  bool hasWidth_ = false;
+  bool hasHeight_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t byteCount_ = 0;
 };
 
 enum class XbmRead { kRead, kNotOpened, kTooLarge };

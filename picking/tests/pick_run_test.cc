@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <set>
 
 #include "common/mt19937.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
@@ -391,6 +393,56 @@ TEST_F(PickRun, FailureCodes) {
   EXPECT_TRUE(randomTable.empty());
 }
 
+// A full disk mid-run: the run stops at the first failed write with the log's code and
+// message, names no pick text and leaves none; the old log lines stay, and the next run's
+// header starts on a line of its own after whatever the failed run left.
+TEST_F(PickRun, AFailedWriteEndsTheRunWithoutSuccess) {
+  std::string old;
+  for (int i = 0; i < 4000; ++i) old += "01 02 03 04 05 06 07 \r\n";
+  putFile("TV.LOG", old);
+  putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "200000"));
+  RunResult result;
+  {
+    FileSizeLimit limit(old.size() + 100000);
+    result = run();
+  }
+  EXPECT_EQ(result.code, RunResult::NO_LOG);
+  EXPECT_EQ(result.outputName, "");
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream file( logFile.c_str(), ios::app)\r\n");
+  std::string log = fileBytes("TV.LOG");
+  EXPECT_EQ(log.compare(0, old.size(), old), 0);
+  EXPECT_LE(log.size(), old.size() + 100000);
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_NE(entry.path().filename().string().substr(0, 3), "pic") << entry.path();
+  }
+
+  putFile("TV.LOG", "01 02 03");  // a line cut by a killed run
+  putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "400", "TV.LOG", "401"));
+  result = run();
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  EXPECT_EQ(fileBytes("TV.LOG").substr(0, 10 + std::strlen(kHeader)),
+            "01 02 03\r\n" + std::string(kHeader));
+}
+
+// A current directory that cannot be read gives no random-number path: a table-based run
+// fails instead of writing "/fenly.txt".
+TEST(FillManageMemo, AnUnreadableFolderIsNoPath) {
+  ScratchDir dir;
+  std::filesystem::create_directory("gone");
+  std::filesystem::current_path("gone");
+  std::filesystem::remove(dir.path() + "/gone");
+  bool rootFileBefore = std::filesystem::exists("/fenly.txt");
+  Options options;
+  options.weightBalls = false;
+  fillManageMemo(options);
+  EXPECT_EQ(manageMemo.path, "");
+  RandomNumber writer(1, 1, 0, 1, 37, RandomNumber::kNoLineLimit, 1, false, false, true);
+  std::string path = manageMemo.path;
+  EXPECT_EQ(writer.write(path), 0);
+  EXPECT_EQ(std::filesystem::exists("/fenly.txt"), rootFileBefore);
+  std::filesystem::current_path(dir.path());
+}
+
 TEST_F(PickRun, CompletesTheNamedFileAndSwingsOnRequest) {
   options_.editCsv = true;
   options_.fullSwing = true;
@@ -407,22 +459,48 @@ TEST_F(PickRun, CompletesTheNamedFileAndSwingsOnRequest) {
   expectSevenAscending(fileBytes(result.outputName), 20);
 }
 
-TEST(FillManageMemo, TarvosSettings) {
-  Options options;
-  options.useFenly = true;
-  options.generatorKind = 6;
-  manageMemo.seed = 99;
-  fillManageMemo(options);
-  EXPECT_FALSE(manageMemo.csv);
-  EXPECT_TRUE(manageMemo.sixBits);
-  EXPECT_TRUE(manageMemo.toFile);
-  EXPECT_EQ(manageMemo.path, std::filesystem::current_path().string() + "/fenly.txt");
-  EXPECT_EQ(manageMemo.low, 1);
-  EXPECT_EQ(manageMemo.high, 37);
-  EXPECT_EQ(manageMemo.lineLimit, 2147483647);
-  EXPECT_EQ(manageMemo.generatorKind, 6);
-  EXPECT_EQ(manageMemo.sizeKB, 768);
-  EXPECT_EQ(manageMemo.seed, 99);
+// What tarvo's settings show in a run's files: the random-number file it writes when one is
+// missing ("fenly.txt" here, lines of 20 numbers each with a blank, 768 KB; 1 to 37, or
+// six-bit values under "-g") and the generator kind in the log header.
+TEST_F(PickRun, TarvosSettingsShowInTheRandomNumberFileAndTheLog) {
+  struct Case {
+    bool weightBalls, useFenly;
+    int generatorKind;
+    int low, high;
+    const char* kindText;
+  };
+  const Case cases[] = {{false, false, 1, 1, 37, " / Adding "},
+                        {true, true, 6, 0, 63, " % Adding "}};
+  for (const Case& c : cases) {
+    std::filesystem::remove("fenly.txt");
+    std::filesystem::remove("TV.LOG");
+    options_.weightBalls = c.weightBalls;
+    options_.useFenly = c.useFenly;
+    options_.generatorKind = c.generatorKind;
+    fillManageMemo(options_);
+    putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "400", "TV.LOG", "401"));
+    ASSERT_EQ(run().code, RunResult::PICKED) << c.useFenly;
+    EXPECT_NE(fileBytes("TV.LOG").find(c.kindText), std::string::npos) << c.useFenly;
+    std::string fenly = fileBytes("fenly.txt");
+    EXPECT_GE(fenly.size(), 768u * 1024) << c.useFenly;
+    EXPECT_LT(fenly.size(), 768u * 1024 + 64) << c.useFenly;
+    // Full lines of 20 numbers; the last one may be shorter.
+    int lowest = 99, highest = 0;
+    for (std::size_t line = 0, end; line < fenly.size(); line = end + 2) {
+      end = fenly.find("\r\n", line);
+      ASSERT_NE(end, std::string::npos);
+      ASSERT_TRUE(end - line == 60 || end + 2 == fenly.size()) << line;
+      ASSERT_EQ((end - line) % 3, 0u) << line;
+      for (std::size_t at = line; at < end; at += 3) {
+        ASSERT_EQ(fenly[at + 2], ' ') << at;
+        int value = std::atoi(fenly.substr(at, 2).c_str());
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+      }
+    }
+    EXPECT_EQ(lowest, c.low) << c.useFenly;
+    EXPECT_EQ(highest, c.high) << c.useFenly;
+  }
 }
 
 TEST(PadNumber, RightAlignsAndNeverCuts) {

@@ -240,7 +240,7 @@ TEST(MakePickable, SelectionRule) {
     EXPECT_STREQ(kind, c.kind);
     EXPECT_EQ(drawsFromTable(*chooser), std::string(kind) != "Weight");
     EXPECT_EQ(chooser->sum, 0);
-    EXPECT_EQ(chooser->labels[7], "07 ");
+    EXPECT_EQ(chooser->label(7), "07 ");
   }
 }
 

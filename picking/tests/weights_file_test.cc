@@ -2,10 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
+#include "picking/load_weights.h"
 #include "picking/tests/engine_fixture.h"
 
 namespace {
+
+// The names in folder, sorted: no temporary may be left behind.
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The expected file: ball lines as given (others 0), then the settings lines.
 std::string expectedCsv(const std::vector<std::pair<int, std::string>>& balls,
@@ -169,6 +183,25 @@ TEST(EditWeights, MissingFileWritesOnlyTheErrorFile) {
   EXPECT_FALSE(editWeights("none.csv", Options()));
   EXPECT_EQ(fileBytes("error.txt"), "none.csv\r\n");
   EXPECT_EQ(fileBytes("tarvo.csv"), "keep");
+}
+
+// Writers that fail (a full disk) keep the old tarvo.csv and say so, for the repair and
+// the full swing alike; the file age is taken only from a file written whole.
+TEST(EditWeights, AFailedWriteKeepsTheOldFile) {
+  ScratchDir dir;
+  const std::string old = canonicalCsv(sameWeights("2"));
+  putFile("tarvo.csv", old);
+  csvFileAge = 12345;
+  {
+    FileSizeLimit limit(100);
+    EXPECT_FALSE(editWeights("tarvo.csv", Options()));
+    EXPECT_EQ(writeFullSwing("tarvo.csv"), 0);
+  }
+  EXPECT_EQ(fileBytes("tarvo.csv"), old);
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
+  EXPECT_EQ(csvFileAge, 12345);
+  EXPECT_FALSE(std::filesystem::exists("tarvo.txt"));
+  EXPECT_EQ(filesIn("."), (std::vector<std::string>{"error.txt", "tarvo.csv"}));
 }
 
 TEST(EditWeights, BadInputEndsWithACompleteFile) {

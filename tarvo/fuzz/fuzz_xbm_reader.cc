@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     scan.dataLine(line);
   }
-  if (scan.byteCount > xbmBytes.size()) __builtin_trap();
+  if (scan.byteCount() > xbmBytes.size()) __builtin_trap();
   if (!scan.fits()) return 0;
   Kun kun(0);
-  kun.readXbmBytes(scan.width, scan.height);
+  kun.readXbmBytes(scan.width(), scan.height());
   return 0;
 }

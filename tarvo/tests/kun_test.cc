@@ -141,10 +141,10 @@ TEST_F(KunTest, XbmRoundTripRestoresCellsUpToTheByteBoundary) {
   xbmBytes.fill(0);
   XbmScan scan;
   ASSERT_EQ(readXbmFile("tarvo.xbm", scan), XbmRead::kRead);
-  EXPECT_EQ(scan.width, 20);
-  EXPECT_EQ(scan.height, 40);
-  EXPECT_EQ(scan.byteCount, 120u);
-  EXPECT_EQ(kun.readXbmBytes(scan.width, scan.height), 40);
+  EXPECT_EQ(scan.width(), 20);
+  EXPECT_EQ(scan.height(), 40);
+  EXPECT_EQ(scan.byteCount(), 120u);
+  EXPECT_EQ(kun.readXbmBytes(scan.width(), scan.height()), 40);
   for (int row = 0; row < 40; ++row) {
     for (int column = 0; column < 40; ++column) {
       EXPECT_EQ(picture.at(row, column), column < 24 ? written.at(row, column) : 0)
@@ -200,7 +200,7 @@ TEST_F(KunTest, DefaultPictureIsTheBuiltInCurve) {
   row({20}, true);
   expected += "};\r\n";
 
-  hexTexts = {};  // "-y" writes before anything else filled the table
+  // "-y" writes before the input-file step runs initHexTable.
   picture.at(5, 5) = 1;
   writeDefaultXbm();
   std::string bytes = fileBytes("tarvo.xbm");

@@ -5,6 +5,10 @@
 #include <filesystem>
 
 #include "common/testing/scratch_dir.h"
+#include "picking/pick_run.h"
+#include "tarvo/default_picture.h"
+#include "tarvo/input_file.h"
+#include "tarvo/modes.h"
 
 namespace {
 
@@ -12,23 +16,35 @@ Options parse(const std::string& arguments) {
   return parseOptions(Split("tarvo.exe " + arguments, " ", true));
 }
 
-TEST(ParseOptions, StartValuesWithoutArguments) {
+// The defaults as a run shows them: the settings file made, the default picture name,
+// the weights file made from a picture (decrement 1, line 38 keyed "38,"), 20 lines drawn
+// when From is derived, by MT19937. The cell size only shows in the window.
+TEST(ParseOptions, DefaultsAsRunsShowThem) {
   ScratchDir dir;
   Options o = parse("");
-  EXPECT_FALSE(o.produceCsv || o.useFrom || o.fullSwing || o.useFenly || o.produceKun ||
-               o.manyOne || o.newXbm || o.produceText);
-  EXPECT_TRUE(o.editCsv && o.weightBalls);
-  EXPECT_EQ(o.fileName, "tarvo.xbm");
-  EXPECT_EQ(o.mode, 0);
-  EXPECT_EQ(o.cellHeight, 9);
-  EXPECT_EQ(o.cellWidth, 9);
-  EXPECT_EQ(o.pictureHeight, 0);
-  EXPECT_EQ(o.pictureWidth, 0);
-  EXPECT_EQ(o.decrement, 1);
-  EXPECT_EQ(o.cellClass, 0);
-  EXPECT_EQ(o.outputLines, 20);
-  EXPECT_EQ(o.generatorKind, 1);
   EXPECT_EQ(fileBytes("manage.txt"), "1\r\n9\r\n9\r\n0\r\n");
+  EXPECT_EQ(convertInputFile(o).mode, mode::kFailed);
+  EXPECT_EQ(fileBytes("error.txt"), "tarvo.xbm\r\n");
+  EXPECT_EQ(o.cellWidth, 9);
+  EXPECT_EQ(o.cellHeight, 9);
+  EXPECT_EQ(o.cellClass, 0);
+
+  writeDefaultXbm();
+  EXPECT_EQ(convertInputFile(parse("")).mode, mode::kCsvMade);
+  std::string csv = fileBytes("tarvo.csv");
+  EXPECT_EQ(csv.substr(0, 14), "01,21\r\n02,22\r\n");  // the first clear runs 22 and 23, less 1
+  EXPECT_NE(csv.find("\r\n38,0\r\nLog,TV.LOG\r\n"), std::string::npos);
+
+  std::string weights;
+  for (int ball = 1; ball <= 37; ++ball) weights += std::to_string(ball) + ",1\r\n";
+  putFile("w.csv", weights + "Repeat,425\r\nSetting,9\r\n");
+  o = convertInputFile(parse("w.csv"));
+  ASSERT_EQ(o.mode, mode::kPick);
+  fillManageMemo(o);
+  RunResult result = pickBalls(o.fileName, o);
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  EXPECT_NE(fileBytes("tarvo.csv").find("From,405\r\n"), std::string::npos);
+  EXPECT_NE(fileBytes("TV.LOG").find(" / Adding 20 lines...\r\n"), std::string::npos);
 }
 
 TEST(ParseOptions, NumericOptions) {

@@ -18,13 +18,18 @@ ProgramRunner::ProgramRunner(MessageLibrary library) {
   if (library == MessageLibrary::kWithoutExport) {
     fs::copy_file(NO_SHOW_FORM_LIBRARY, root / "bin" / "libMessage.so");
   }
+  if (library == MessageLibrary::kReal) {
+    fs::copy_file(fs::path(TARVO_BIN_DIR) / "libMessage.so", root / "bin" / "libMessage.so");
+  }
   fs::current_path(root / "work");
 }
 
+std::string ProgramRunner::command(const std::string& arguments) const {
+  return "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " + arguments;
+}
+
 int ProgramRunner::run(const std::string& arguments) const {
-  std::string command = "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " +
-                        arguments + " >/dev/null 2>&1 </dev/null";
-  return runCommand(command);
+  return runCommand(command(arguments) + " >/dev/null 2>&1 </dev/null");
 }
 
 std::vector<std::string> filesLeft() {

@@ -8,7 +8,8 @@
 
 #include "common/testing/scratch_dir.h"
 
-enum class MessageLibrary { kNone, kFake, kWithoutExport };
+// kReal is the built libMessage.so, which without a display prints its text.
+enum class MessageLibrary { kNone, kFake, kWithoutExport, kReal };
 
 class ProgramRunner {
  public:
@@ -16,6 +17,9 @@ class ProgramRunner {
 
   // The exit code of "tarvo arguments" run in the work folder; -1 when it did not exit.
   int run(const std::string& arguments) const;
+  // The shell command that runs tarvo with arguments, for tests that redirect or signal it.
+  std::string command(const std::string& arguments) const;
+  const std::string& root() const { return root_.path(); }
 
  private:
   ScratchDir root_;

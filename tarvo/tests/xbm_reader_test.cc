@@ -26,8 +26,8 @@ TEST(XbmScan, HeaderLinesByLetter) {
   for (const Case& c : cases) {
     XbmScan scan;
     EXPECT_EQ(scan.headerLine(c.line), c.header) << c.line;
-    EXPECT_EQ(scan.width, c.width) << c.line;
-    EXPECT_EQ(scan.height, c.height) << c.line;
+    EXPECT_EQ(scan.width(), c.width) << c.line;
+    EXPECT_EQ(scan.height(), c.height) << c.line;
   }
 }
 
@@ -49,7 +49,7 @@ TEST(XbmScan, DataBytesTakeTheirLowBits) {
     xbmBytes.fill(0xAA);
     XbmScan scan;
     scan.dataLine(c.line);
-    ASSERT_EQ(scan.byteCount, c.bytes.size()) << c.line;
+    ASSERT_EQ(scan.byteCount(), c.bytes.size()) << c.line;
     for (std::size_t i = 0; i < c.bytes.size(); ++i) EXPECT_EQ(xbmBytes[i], c.bytes[i]) << c.line;
     EXPECT_EQ(xbmBytes[c.bytes.size()], 0xAA) << c.line;
   }
@@ -62,7 +62,7 @@ TEST(XbmScan, StoresAtMostTwoHundredBytes) {
   XbmScan scan;
   scan.dataLine(line);
   scan.dataLine("0x03");
-  EXPECT_EQ(scan.byteCount, 200u);
+  EXPECT_EQ(scan.byteCount(), 200u);
   EXPECT_EQ(xbmBytes[199], 0x01);
 }
 
@@ -75,9 +75,9 @@ TEST(ReadXbmFile, ReadsHeaderThenData) {
   XbmScan scan;
   ASSERT_EQ(readXbmFile("a.xbm", scan), XbmRead::kRead);
   // "a_x_hot" has neither letter: it ends the header, and its line gives no data.
-  EXPECT_EQ(scan.width, 9);
-  EXPECT_EQ(scan.height, 2);
-  EXPECT_EQ(scan.byteCount, 4u);
+  EXPECT_EQ(scan.width(), 9);
+  EXPECT_EQ(scan.height(), 2);
+  EXPECT_EQ(scan.byteCount(), 4u);
   EXPECT_EQ(xbmBytes[3], 0x04);
 }
 
@@ -87,7 +87,7 @@ TEST(ReadXbmFile, KeepsBytesTheFileDoesNotSupply) {
   xbmBytes.fill(0x5A);
   XbmScan scan;
   ASSERT_EQ(readXbmFile("a.xbm", scan), XbmRead::kRead);
-  EXPECT_EQ(scan.byteCount, 0u);
+  EXPECT_EQ(scan.byteCount(), 0u);
   EXPECT_EQ(xbmBytes[0], 0x5A);
 }
 
@@ -99,7 +99,7 @@ TEST(ReadXbmFile, RefusesPicturesAboveFortyBeforeTheData) {
     xbmBytes.fill(0);
     XbmScan scan;
     EXPECT_EQ(readXbmFile("a.xbm", scan), XbmRead::kTooLarge) << header;
-    EXPECT_EQ(scan.byteCount, 0u);
+    EXPECT_EQ(scan.byteCount(), 0u);
   }
   XbmScan scan;
   EXPECT_EQ(readXbmFile("missing.xbm", scan), XbmRead::kNotOpened);

@@ -1,0 +1,192 @@
+// tarvo when something goes wrong, run as the built program in a fresh folder: runs at
+// the same time, a full disk, FIFOs under the fixed names, a signal in the middle of a
+// run, a file argument that looks like a temporary file. Whatever happens, no file is
+// left partial, no success is shown over a failure and nothing blocks.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+
+#include <cctype>
+#include <filesystem>
+#include <regex>
+
+#include "common/testing/scratch_dir.h"
+#include "tarvo/tests/program_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The weights file of these runs: ball b weighs b, lines From + 1 to Repeat.
+std::string weightsFile(int from, int repeat) {
+  std::string text;
+  for (int ball = 1; ball <= 37; ++ball) {
+    text += (ball < 10 ? "0" : "") + std::to_string(ball) + "," + std::to_string(ball) + "\r\n";
+  }
+  return text + "From," + std::to_string(from) + "\r\nLog,TV.LOG\r\nRepeat," +
+         std::to_string(repeat) + "\r\nSetting,123456\r\n";
+}
+
+// Every line of the log is a whole header or a whole pick line, each with CR LF, and the
+// log ends with a line end. The number of pick lines. An empty line may stand before a
+// header: a run that starts while another one's append is under way can see that append
+// unfinished and put a line end first; the lines themselves stay whole.
+std::size_t expectWholeLines(const std::string& log) {
+  static const std::regex kHeader(
+      "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} / Adding [0-9]+ lines\\.\\.\\.");
+  static const std::regex kLine("([0-9]{2} ){7}");
+  EXPECT_TRUE(log.empty() || log.ends_with("\r\n"));
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < log.size();) {
+    std::size_t end = log.find("\r\n", at);
+    if (end == std::string::npos) end = log.size();
+    std::string line = log.substr(at, end - at);
+    bool emptyBeforeHeader = line.empty() && end + 2 < log.size() &&
+                             std::isdigit(static_cast<unsigned char>(log[end + 2])) &&
+                             log.compare(end + 12, 1, " ") == 0;
+    if (std::regex_match(line, kLine)) {
+      ++lines;
+    } else if (!emptyBeforeHeader && !std::regex_match(line, kHeader)) {
+      ADD_FAILURE() << "torn line at byte " << at << ": " << line;
+      return lines;
+    }
+    at = end + 2;
+  }
+  return lines;
+}
+
+// Runs started together, every one of them repairing and reading the same tarvo.csv: the
+// file is always whole, so no run reads it empty or half written, and the log they share
+// holds whole lines only.
+TEST(TarvoReliability, ConcurrentRunsLeaveACompleteWeightsFileAndWholeLogLines) {
+  const std::string csv = weightsFile(0, 300);
+  for (int runs : {2, 8}) {
+    for (int trial = 0; trial < (runs == 2 ? 30 : 8); ++trial) {
+      ProgramRunner runner;
+      putFile("tarvo.csv", csv);
+      std::string script;
+      for (int k = 0; k < runs; ++k) script += runner.command("tarvo.csv") + " >/dev/null 2>&1 & ";
+      ASSERT_EQ(runCommand(script + "wait"), 0);
+      ASSERT_EQ(fileBytes("tarvo.csv"), csv) << runs << " runs, trial " << trial;
+      EXPECT_FALSE(fs::exists("error.txt")) << fileBytes("error.txt");
+      EXPECT_EQ(expectWholeLines(fileBytes("TV.LOG")), 300u * runs) << runs << " runs";
+    }
+  }
+}
+
+// SIGTERM or SIGINT in the middle of a long run: the log ends in whole lines, and the next
+// run's header starts a line of its own.
+TEST(TarvoReliability, ASignalLeavesTheLogInWholeLines) {
+  for (const char* signal : {"TERM", "INT"}) {
+    ProgramRunner runner;
+    putFile("tarvo.csv", weightsFile(0, 5000000));
+    // Job control gives the background run its own process group, where SIGINT is not
+    // ignored as it is for a plain background job.
+    std::string script = "set -m; " + runner.command("tarvo.csv") +
+                         " >/dev/null 2>&1 & pid=$!; sleep 0.2; kill -" + signal +
+                         " $pid; wait $pid; echo $? >status";
+    ASSERT_EQ(runCommand("bash -c '" + script + "'"), 0);
+    ASSERT_EQ(fileBytes("status"), signal == std::string("TERM") ? "143\n" : "130\n")
+        << "the run ended before the signal";
+    std::size_t lines = expectWholeLines(fileBytes("TV.LOG"));
+    EXPECT_LT(lines, 5000000u);
+    putFile("tarvo.csv", weightsFile(0, 3));
+    ASSERT_EQ(runner.run("tarvo.csv"), 0);
+    EXPECT_EQ(expectWholeLines(fileBytes("TV.LOG")), lines + 3) << signal;
+  }
+}
+
+// A FIFO under a name that tarvo opens counts as a file that cannot be opened: the run
+// ends at once and the FIFO stays as it was.
+TEST(TarvoReliability, AFifoUnderAFixedNameEndsTheRunAtOnce) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+  };
+  const Case cases[] = {{"tarvo.csv", "tarvo.csv"}, {"serial.txt", "w.csv"},
+                        {"remove_e.txt", "w.csv"},  {"manage.txt", "w.csv"},
+                        {"false.txt", "w.csv"},     {"fenly.txt", "-g w.csv"}};
+  for (const Case& c : cases) {
+    ProgramRunner runner;
+    putFile("w.csv", weightsFile(0, 3));
+    ASSERT_EQ(runCommand(std::string("mkfifo ") + c.name), 0);
+    int code = runCommand("timeout 20 " + runner.command(c.arguments) + " >/dev/null 2>&1");
+    EXPECT_EQ(code, 0) << c.name << ": 124 is a run that blocked";
+    EXPECT_TRUE(fs::is_fifo(c.name)) << c.name;
+  }
+}
+
+// The start-up removal never deletes the file the run was asked to read, even when its
+// name matches a temporary-file pattern ("pic*.txt").
+TEST(TarvoReliability, ATextDrawingNamedLikeAPickTextSurvivesTheStartUpRemoval) {
+  ProgramRunner runner;
+  const std::string drawing = "# #\r\n ##\r\n";
+  putFile("picture.txt", drawing);
+  putFile("pic9-9-9.txt", "an old pick text\r\n");
+  ASSERT_EQ(runner.run("picture.txt"), 0);
+  EXPECT_EQ(fileBytes("picture.txt"), drawing);
+  EXPECT_FALSE(fs::exists("pic9-9-9.txt"));
+  EXPECT_TRUE(fs::exists("tarvo.xbm")) << fileBytes("error.txt");
+}
+
+// A small tmpfs as the work folder, for the full-disk cases; needs root.
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+    if (mounted_) fs::current_path(folder);
+  }
+  ~SmallDisk() {
+    if (!mounted_) return;
+    fs::current_path(fs::path(folder_).parent_path());
+    umount(folder_.c_str());
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// Fills the disk of the current folder to its last byte.
+void fillDisk() { runCommand("dd if=/dev/zero of=filler bs=4096 >/dev/null 2>&1"); }
+
+// A full disk: the pick run and the "-g" run fail without showing a pick text; the old
+// tarvo.csv and fenly.txt stay whole, and no empty fenly.txt is left for later runs.
+TEST(TarvoReliability, AFullDiskFailsWithoutSuccessAndKeepsTheOldFiles) {
+  struct Case {
+    const char* arguments;
+    bool fullFirst;     // no byte free before the run, else room for the small files
+    bool oldFenly;      // a fenly.txt is there before the run
+  };
+  const Case cases[] = {{"tarvo.csv", false, false},
+                        {"tarvo.csv", true, false},
+                        {"-g tarvo.csv", true, false},
+                        {"-g tarvo.csv", true, true}};
+  for (const Case& c : cases) {
+    ProgramRunner runner(MessageLibrary::kReal);
+    const std::string work = runner.root() + "/work";
+    SmallDisk disk(work, "256k");
+    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+    const std::string csv = weightsFile(0, 100000);
+    putFile("tarvo.csv", csv);
+    const std::string fenly = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 \r\n";
+    if (c.oldFenly) putFile("fenly.txt", fenly);
+    if (c.fullFirst) fillDisk();
+    const std::string out = runner.root() + "/out.txt";
+    ASSERT_EQ(runCommand(runner.command(c.arguments) + " >'" + out + "' 2>&1 </dev/null"), 0);
+    std::string shown = fileBytes(out);
+    EXPECT_EQ(shown.find("pic"), std::string::npos) << c.arguments << ": " << shown;
+    EXPECT_EQ(fileBytes("tarvo.csv"), csv) << c.arguments;
+    EXPECT_EQ(fileBytes("fenly.txt"), c.oldFenly ? fenly : "") << c.arguments;
+    EXPECT_EQ(fs::exists("fenly.txt"), c.oldFenly) << c.arguments;
+    for (const auto& entry : fs::directory_iterator(".")) {
+      EXPECT_NE(entry.path().filename().string().substr(0, 3), "pic") << c.arguments;
+    }
+    // The failure is told: in error.txt, or on standard error when that cannot be written.
+    std::string error = fileBytes("error.txt") + shown;
+    EXPECT_FALSE(error.empty()) << c.arguments;
+  }
+}
+
+}  // namespace
