@@ -148,13 +148,13 @@ void TOKRightDlg1::OKBtnClick(TObject*) {
   std::array<std::string, 42> texts;
   for (int n = 1; n <= kSettingLine; ++n) texts[n] = Edits[n]->Text();
   values = parseWeightEdits(texts);
-  {
-    platform::TextOut csv(kTarvoCsv);
-    if (!csv.isOpen()) {
-      writeErrorText("ofstream csv_file(TARVO_CSV)");
-      return;
-    }
-    csv << weightsFileText(values, texts[kLogLine]);
+  // Replaced whole, so a pick run or the watch never reads half a file, and a failed
+  // write keeps the old one.
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  csv << weightsFileText(values, texts[kLogLine]);
+  if (!csv.close()) {
+    writeErrorText("ofstream csv_file(TARVO_CSV)");
+    return;
   }
   csvFileAge = fileAgeOf(kTarvoCsv);
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/file_helpers.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "platform/widgets/application.h"
 #include "picking/pick_run.h"
@@ -183,6 +184,19 @@ TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
   std::filesystem::remove("tarvo.csv");
   std::filesystem::create_directory("tarvo.csv");
   dialog.OKBtn->Click();
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
+  EXPECT_EQ(pickTexts(), 0);
+  EXPECT_EQ(statusText(), "untouched");
+}
+
+TEST_F(WeightTest, AFailedWriteKeepsTheOldWeightsFileAndRunsNoPick) {
+  TOKRightDlg1 dialog(nullptr);
+  const std::string before = fileBytes("tarvo.csv");
+  {
+    FileSizeLimit limit(64);  // room for error.txt, not for tarvo.csv
+    dialog.OKBtn->Click();
+  }
+  EXPECT_EQ(fileBytes("tarvo.csv"), before);
   EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
   EXPECT_EQ(pickTexts(), 0);
   EXPECT_EQ(statusText(), "untouched");
