@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <dirent.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
+#include "common/testing/small_disk.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -201,10 +201,8 @@ TEST(TextOut, ReplaceRefusesAFileThatCannotBeWritten) {
 // A full disk: a 64 KB tmpfs, filled by the new file itself.
 TEST(TextOut, ReplaceOnAFullDiskKeepsTheOldFile) {
   ScratchDir dir;
-  mkdir("disk", 0755);
-  if (geteuid() != 0 || mount("none", "disk", "tmpfs", 0, "size=64k") != 0) {
-    GTEST_SKIP() << "mounting a small tmpfs needs root";
-  }
+  SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
   putFile("disk/a.txt", "old\r\n");
   platform::TextOut out("disk/a.txt", platform::TextOut::Mode::kReplace);
   for (int i = 0; i < 10000 && !out.failed(); ++i) out << "0123456789012345678901234\n";
@@ -214,7 +212,6 @@ TEST(TextOut, ReplaceOnAFullDiskKeepsTheOldFile) {
   std::string bytes(200000, 'b');
   EXPECT_FALSE(platform::writeBinaryFile("disk/a.txt", bytes));
   EXPECT_EQ(fileBytes("disk/a.txt"), "old\r\n");
-  umount("disk");
 }
 
 TEST(TextOut, StandardOutputReportsAFullDiskAndAClosedPipe) {
