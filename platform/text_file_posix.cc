@@ -24,17 +24,35 @@ int aboveStandardDescriptors(int fd) {
 }
 
 // Opens path with flags (O_NONBLOCK added, so a FIFO cannot block the open) and keeps the
-// descriptor only when it is a regular file; -1 otherwise.
-int openRegular(const std::string& path, int flags) {
+// descriptor only when it is a regular file, its status in info; -1 otherwise.
+int openRegular(const std::string& path, int flags, struct stat& info) {
   int fd = aboveStandardDescriptors(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
   if (fd < 0) return -1;
-  struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return -1;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // A reader keeps O_NONBLOCK: it does not change reads of a regular file.
+  if ((flags & O_ACCMODE) != O_RDONLY) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+int openRegular(const std::string& path, int flags) {
+  struct stat info;
+  return openRegular(path, flags, info);
+}
+
+// Reads from fd into bytes[done...] until bytes is full or the file ends; the count read
+// in all, or -1 on an error (EINTR is retried).
+long readInto(int fd, std::string& bytes, std::size_t done) {
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<long>(done);
 }
 
 // True when path does not exist, or is a regular file this process may write.
@@ -406,19 +424,22 @@ std::size_t TextIn::read(char* buffer, std::size_t count) {
 
 bool readBinaryFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  int fd = openRegular(path, O_RDONLY);
+  struct stat info;
+  int fd = openRegular(path, O_RDONLY, info);
   if (fd < 0) return false;
-  char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  // Straight into the string at the size the file has, one byte more so that the read
+  // finding the end needs no other buffer; a file that grew since is read on to its end in
+  // steps, a file that shrank ends early.
+  constexpr std::size_t kStep = 65536;
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  long done = readInto(fd, bytes, 0);
+  while (done >= 0 && static_cast<std::size_t>(done) == bytes.size()) {
+    bytes.resize(bytes.size() + kStep);
+    done = readInto(fd, bytes, static_cast<std::size_t>(done));
   }
   ::close(fd);
-  return ok;
+  bytes.resize(done < 0 ? 0 : static_cast<std::size_t>(done));
+  return done >= 0;
 }
 
 bool writeBinaryFile(const std::string& path, std::string_view bytes) {

@@ -105,6 +105,22 @@ TEST(BinaryFile, RoundTripsEveryByte) {
   ASSERT_TRUE(platform::readBinaryFile("b.bin", back));
   EXPECT_EQ(back, bytes);
   EXPECT_FALSE(platform::readBinaryFile("missing.bin", back));
+  for (std::size_t size : {0, 1, 65535, 65536, 65537, 800000}) {
+    std::string sized(size, 'x');
+    if (size > 0) sized.back() = 'y';
+    putFile("s.bin", sized);
+    ASSERT_TRUE(platform::readBinaryFile("s.bin", back)) << size;
+    EXPECT_EQ(back, sized) << size;
+  }
+}
+
+// A file that holds more than its size said, as one that grew after the open: a /proc
+// file tells size 0 and is still read to its end.
+TEST(BinaryFile, ReadsOnPastTheSizeToTheEnd) {
+  std::string status;
+  ASSERT_TRUE(platform::readBinaryFile("/proc/self/status", status));
+  EXPECT_NE(status.find("Name:"), std::string::npos);
+  EXPECT_EQ(status.back(), '\n');
 }
 
 // Every mode over an old file, and what close leaves.
