@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,23 @@ bool writeAllUninterrupted(int fd, const char* data, std::size_t count) {
   return ok;
 }
 
+// An exclusive flock on an appended file for the life of the object, taken by every
+// append and by the check of the file's last byte, so that the check never sees another
+// run's write half done. A file system without locks leaves the file unlocked.
+class AppendLock {
+ public:
+  explicit AppendLock(int fd) : fd_(fd) {
+    while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~AppendLock() { flock(fd_, LOCK_UN); }
+  AppendLock(const AppendLock&) = delete;
+  AppendLock& operator=(const AppendLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 // Renames temporary over path when keep is set and nothing failed, else removes it.
 bool finishReplacement(const std::string& temporary, const std::string& path, bool keep) {
   if (keep && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
@@ -226,24 +244,31 @@ bool TextOut::startOnNewLine() {
     if (buffer_[used_ - 1] != '\n') *this << "\n";
     return true;
   }
-  // The stream writes only; the last byte is read through a descriptor of its own.
+  // The stream writes only; the last byte is read through a descriptor of its own. The
+  // check and the line end it adds are one step under the lock: another run checking
+  // next sees the line end.
   int reader = openRegular(path_, O_RDONLY);
   if (reader < 0) return false;
+  AppendLock lock(fd_);
   struct stat info;
   char last = '\n';
   bool ok = fstat(reader, &info) == 0 &&
             (info.st_size == 0 || pread(reader, &last, 1, info.st_size - 1) == 1);
   ::close(reader);
-  if (ok && last != '\n') *this << "\n";
+  if (ok && last != '\n' && !writeAllUninterrupted(fd_, "\r\n", 2)) failed_ = true;
   return ok;
 }
 
 bool TextOut::writeOut(const char* data, std::size_t count) {
   if (failed_) return false;
-  if (!(mode_ == Mode::kAppend ? writeAllUninterrupted(fd_, data, count)
-                               : writeAll(fd_, data, count))) {
-    failed_ = true;
+  bool written = false;
+  if (mode_ == Mode::kAppend) {
+    AppendLock lock(fd_);
+    written = writeAllUninterrupted(fd_, data, count);
+  } else {
+    written = writeAll(fd_, data, count);
   }
+  if (!written) failed_ = true;
   return !failed_;
 }
 

@@ -323,6 +323,39 @@ TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
   EXPECT_EQ(lines, kWriters * kLines);
 }
 
+// Runs that share a log, each starting on a new line with a header, then appending long
+// lines in large writes: a run's check of the last byte never sees another's write half
+// done, so no empty line appears.
+TEST(TextOut, StartOnNewLineNeverSeesHalfAnAppend) {
+  ScratchDir dir;
+  constexpr int kWriters = 8, kRuns = 40, kLines = 400;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    pid_t child = fork();
+    if (child == 0) {
+      bool ok = true;
+      for (int run = 0; run < kRuns && ok; ++run) {
+        platform::TextOut log("TV.LOG", platform::TextOut::Mode::kAppend);
+        ok = log.startOnNewLine();
+        log << "header " << w << "\n";
+        for (int i = 0; i < kLines; ++i) log << std::string(300, static_cast<char>('a' + w)) << "\n";
+        ok = log.close() && ok;
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::string log = fileBytes("TV.LOG");
+  EXPECT_EQ(log.find("\r\n\r\n"), std::string::npos);
+  EXPECT_NE(log.substr(0, 2), "\r\n");
+  EXPECT_EQ(log.size(), kWriters * kRuns * (10 + kLines * 302u));
+}
+
 // A flush of a shared log writes its whole lines; the rest of a line waits.
 TEST(TextOut, AFlushOfAnAppendedFileWritesWholeLines) {
   ScratchDir dir;

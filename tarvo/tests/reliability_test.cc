@@ -28,9 +28,7 @@ std::string weightsFile(int from, int repeat) {
 }
 
 // Every line of the log is a whole header or a whole pick line, each with CR LF, and the
-// log ends with a line end. The number of pick lines. An empty line may stand before a
-// header: a run that starts while another one's append is under way can see that append
-// unfinished and put a line end first; the lines themselves stay whole.
+// log ends with a line end; no line is empty. The number of pick lines.
 std::size_t expectWholeLines(const std::string& log) {
   static const std::regex kHeader(
       "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} / Adding [0-9]+ lines\\.\\.\\.");
@@ -41,12 +39,9 @@ std::size_t expectWholeLines(const std::string& log) {
     std::size_t end = log.find("\r\n", at);
     if (end == std::string::npos) end = log.size();
     std::string line = log.substr(at, end - at);
-    bool emptyBeforeHeader = line.empty() && end + 2 < log.size() &&
-                             std::isdigit(static_cast<unsigned char>(log[end + 2])) &&
-                             log.compare(end + 12, 1, " ") == 0;
     if (std::regex_match(line, kLine)) {
       ++lines;
-    } else if (!emptyBeforeHeader && !std::regex_match(line, kHeader)) {
+    } else if (!std::regex_match(line, kHeader)) {
       ADD_FAILURE() << "torn line at byte " << at << ": " << line;
       return lines;
     }
