@@ -170,7 +170,8 @@ TEST_F(MorvikRun, SerialNumberOnRequest) {
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
   EXPECT_EQ(run("-r-"), 0);
   EXPECT_TRUE(std::regex_match(out, std::regex("who[0-9]+-[0-9]+\\.txt\r\n"))) << out;
-  EXPECT_EQ(out.find("who12-"), std::string::npos);
+  // No serial in the name; who12-<sec> is a name of minute 12.
+  EXPECT_FALSE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
 }
 
