@@ -270,8 +270,7 @@ void TForm1::buildControls() {
   Edit1 = new TEdit(this);
   Edit1->setAutoSize(false);
   Edit1->setBorderStyle(bsNone);
-  Edit1->Font()->setName(kSystem);
-  Edit1->Font()->setHeight(-19);
+  setSystemFont(Edit1);
   Edit1->setText("39,39");
 
   Timer1 = new TTimer(this);
