@@ -47,11 +47,6 @@ TPicture paneIcon() {
                   {{'n', 0x000080}, {'w', 0xFFFFFF}});
 }
 
-void setSystemFont(TControl* control) {
-  control->Font()->setName(kSystem);
-  control->Font()->setHeight(-19);
-}
-
 }  // namespace
 
 TForm1::TForm1(TComponent* owner, const std::string& text) : TForm(owner) {

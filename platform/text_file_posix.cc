@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,17 +25,35 @@ int aboveStandardDescriptors(int fd) {
 }
 
 // Opens path with flags (O_NONBLOCK added, so a FIFO cannot block the open) and keeps the
-// descriptor only when it is a regular file; -1 otherwise.
-int openRegular(const std::string& path, int flags) {
+// descriptor only when it is a regular file, its status in info; -1 otherwise.
+int openRegular(const std::string& path, int flags, struct stat& info) {
   int fd = aboveStandardDescriptors(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
   if (fd < 0) return -1;
-  struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return -1;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // A reader keeps O_NONBLOCK: it does not change reads of a regular file.
+  if ((flags & O_ACCMODE) != O_RDONLY) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+int openRegular(const std::string& path, int flags) {
+  struct stat info;
+  return openRegular(path, flags, info);
+}
+
+// Reads from fd into bytes[done...] until bytes is full or the file ends; the count read
+// in all, or -1 on an error (EINTR is retried).
+long readInto(int fd, std::string& bytes, std::size_t done) {
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<long>(done);
 }
 
 // True when path does not exist, or is a regular file this process may write.
@@ -113,6 +132,23 @@ bool writeAllUninterrupted(int fd, const char* data, std::size_t count) {
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   return ok;
 }
+
+// An exclusive flock on an appended file for the life of the object, taken by every
+// append and by the check of the file's last byte, so that the check never sees another
+// run's write half done. A file system without locks leaves the file unlocked.
+class AppendLock {
+ public:
+  explicit AppendLock(int fd) : fd_(fd) {
+    while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~AppendLock() { flock(fd_, LOCK_UN); }
+  AppendLock(const AppendLock&) = delete;
+  AppendLock& operator=(const AppendLock&) = delete;
+
+ private:
+  int fd_;
+};
 
 // Renames temporary over path when keep is set and nothing failed, else removes it.
 bool finishReplacement(const std::string& temporary, const std::string& path, bool keep) {
@@ -208,24 +244,31 @@ bool TextOut::startOnNewLine() {
     if (buffer_[used_ - 1] != '\n') *this << "\n";
     return true;
   }
-  // The stream writes only; the last byte is read through a descriptor of its own.
+  // The stream writes only; the last byte is read through a descriptor of its own. The
+  // check and the line end it adds are one step under the lock: another run checking
+  // next sees the line end.
   int reader = openRegular(path_, O_RDONLY);
   if (reader < 0) return false;
+  AppendLock lock(fd_);
   struct stat info;
   char last = '\n';
   bool ok = fstat(reader, &info) == 0 &&
             (info.st_size == 0 || pread(reader, &last, 1, info.st_size - 1) == 1);
   ::close(reader);
-  if (ok && last != '\n') *this << "\n";
+  if (ok && last != '\n' && !writeAllUninterrupted(fd_, "\r\n", 2)) failed_ = true;
   return ok;
 }
 
 bool TextOut::writeOut(const char* data, std::size_t count) {
   if (failed_) return false;
-  if (!(mode_ == Mode::kAppend ? writeAllUninterrupted(fd_, data, count)
-                               : writeAll(fd_, data, count))) {
-    failed_ = true;
+  bool written = false;
+  if (mode_ == Mode::kAppend) {
+    AppendLock lock(fd_);
+    written = writeAllUninterrupted(fd_, data, count);
+  } else {
+    written = writeAll(fd_, data, count);
   }
+  if (!written) failed_ = true;
   return !failed_;
 }
 
@@ -406,19 +449,22 @@ std::size_t TextIn::read(char* buffer, std::size_t count) {
 
 bool readBinaryFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  int fd = openRegular(path, O_RDONLY);
+  struct stat info;
+  int fd = openRegular(path, O_RDONLY, info);
   if (fd < 0) return false;
-  char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  // Straight into the string at the size the file has, one byte more so that the read
+  // finding the end needs no other buffer; a file that grew since is read on to its end in
+  // steps, a file that shrank ends early.
+  constexpr std::size_t kStep = 65536;
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  long done = readInto(fd, bytes, 0);
+  while (done >= 0 && static_cast<std::size_t>(done) == bytes.size()) {
+    bytes.resize(bytes.size() + kStep);
+    done = readInto(fd, bytes, static_cast<std::size_t>(done));
   }
   ::close(fd);
-  return ok;
+  bytes.resize(done < 0 ? 0 : static_cast<std::size_t>(done));
+  return done >= 0;
 }
 
 bool writeBinaryFile(const std::string& path, std::string_view bytes) {

@@ -8,6 +8,7 @@
 
 #include "common/mt19937.h"
 #include "common/testing/scratch_dir.h"
+#include "common/testing/small_disk.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -208,28 +209,12 @@ TEST(Fenly, BadInputStaysWithinTheTables) {
   EXPECT_EQ(fileBytes("fenly.txt").size(), 5u);
 }
 
-// A full disk: a 64 KB tmpfs mounted on "disk" for the life of the object. Mounting needs
-// root; mounted() tells whether it worked.
-class SmallDisk {
- public:
-  SmallDisk()
-      : mounted_(runCommand("mkdir disk && mount -t tmpfs -o size=64k tmpfs disk 2>/dev/null") ==
-                 0) {}
-  ~SmallDisk() {
-    if (mounted_) runCommand("umount disk");
-  }
-  bool mounted() const { return mounted_; }
-
- private:
-  bool mounted_;
-};
-
 // A file that does not fit: the run fails and names it, the older file stays as it was and
 // nothing else is left on the disk.
 TEST(Fenly, FullDiskKeepsTheOldFile) {
   ScratchDir dir;
-  SmallDisk disk;
-  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
   const std::string old = expected(12345, 400, 1, 37, 1, false, false);
   putFile("disk/fenly.txt", old);
   EXPECT_EQ(runCommand("cd disk && " + kFenly + " -k100 >../stdout.txt 2>../stderr.txt"), 2);

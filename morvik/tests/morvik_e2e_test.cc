@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "common/testing/small_disk.h"
 #include "morvik_test.h"
 
 namespace {
@@ -19,22 +20,6 @@ std::string header(int n, const std::string& time, const std::string& id = " ID:
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 const std::string kMorvik = quoted(std::string(TARVO_BIN_DIR) + "/morvik");
-
-// A full disk: a 64 KB tmpfs mounted on "disk" for the life of the object. Mounting needs
-// root; mounted() tells whether it worked.
-class SmallDisk {
- public:
-  SmallDisk()
-      : mounted_(runCommand("mkdir disk && mount -t tmpfs -o size=64k tmpfs disk 2>/dev/null") ==
-                 0) {}
-  ~SmallDisk() {
-    if (mounted_) runCommand("umount disk");
-  }
-  bool mounted() const { return mounted_; }
-
- private:
-  bool mounted_;
-};
 
 // The names of a folder's files that look like headed texts.
 std::set<std::string> headedTexts(const std::string& folder) {
@@ -185,7 +170,8 @@ TEST_F(MorvikRun, SerialNumberOnRequest) {
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
   EXPECT_EQ(run("-r-"), 0);
   EXPECT_TRUE(std::regex_match(out, std::regex("who[0-9]+-[0-9]+\\.txt\r\n"))) << out;
-  EXPECT_EQ(out.find("who12-"), std::string::npos);
+  // No serial in the name; who12-<sec> is a name of minute 12.
+  EXPECT_FALSE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
 }
 
@@ -339,8 +325,8 @@ TEST_F(MorvikRun, BadSourceAndRandomNumberFiles) {
 // A full disk: the run fails with the name of the text it could not write, names no
 // headed text on standard output and leaves no partial one behind.
 TEST_F(MorvikRun, FullDiskFailsAndLeavesNoPartialText) {
-  SmallDisk disk;
-  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
   std::string line(60, 'x');
   std::string source;
   while (source.size() < 200 * 1024) source += line + "\r\n";

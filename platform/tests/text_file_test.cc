@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <dirent.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
+#include "common/testing/small_disk.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -105,6 +105,22 @@ TEST(BinaryFile, RoundTripsEveryByte) {
   ASSERT_TRUE(platform::readBinaryFile("b.bin", back));
   EXPECT_EQ(back, bytes);
   EXPECT_FALSE(platform::readBinaryFile("missing.bin", back));
+  for (std::size_t size : {0, 1, 65535, 65536, 65537, 800000}) {
+    std::string sized(size, 'x');
+    if (size > 0) sized.back() = 'y';
+    putFile("s.bin", sized);
+    ASSERT_TRUE(platform::readBinaryFile("s.bin", back)) << size;
+    EXPECT_EQ(back, sized) << size;
+  }
+}
+
+// A file that holds more than its size said, as one that grew after the open: a /proc
+// file tells size 0 and is still read to its end.
+TEST(BinaryFile, ReadsOnPastTheSizeToTheEnd) {
+  std::string status;
+  ASSERT_TRUE(platform::readBinaryFile("/proc/self/status", status));
+  EXPECT_NE(status.find("Name:"), std::string::npos);
+  EXPECT_EQ(status.back(), '\n');
 }
 
 // Every mode over an old file, and what close leaves.
@@ -201,10 +217,8 @@ TEST(TextOut, ReplaceRefusesAFileThatCannotBeWritten) {
 // A full disk: a 64 KB tmpfs, filled by the new file itself.
 TEST(TextOut, ReplaceOnAFullDiskKeepsTheOldFile) {
   ScratchDir dir;
-  mkdir("disk", 0755);
-  if (geteuid() != 0 || mount("none", "disk", "tmpfs", 0, "size=64k") != 0) {
-    GTEST_SKIP() << "mounting a small tmpfs needs root";
-  }
+  SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
   putFile("disk/a.txt", "old\r\n");
   platform::TextOut out("disk/a.txt", platform::TextOut::Mode::kReplace);
   for (int i = 0; i < 10000 && !out.failed(); ++i) out << "0123456789012345678901234\n";
@@ -214,7 +228,6 @@ TEST(TextOut, ReplaceOnAFullDiskKeepsTheOldFile) {
   std::string bytes(200000, 'b');
   EXPECT_FALSE(platform::writeBinaryFile("disk/a.txt", bytes));
   EXPECT_EQ(fileBytes("disk/a.txt"), "old\r\n");
-  umount("disk");
 }
 
 TEST(TextOut, StandardOutputReportsAFullDiskAndAClosedPipe) {
@@ -308,6 +321,39 @@ TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
     ASSERT_EQ(line, expected);
   }
   EXPECT_EQ(lines, kWriters * kLines);
+}
+
+// Runs that share a log, each starting on a new line with a header, then appending long
+// lines in large writes: a run's check of the last byte never sees another's write half
+// done, so no empty line appears.
+TEST(TextOut, StartOnNewLineNeverSeesHalfAnAppend) {
+  ScratchDir dir;
+  constexpr int kWriters = 8, kRuns = 40, kLines = 400;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    pid_t child = fork();
+    if (child == 0) {
+      bool ok = true;
+      for (int run = 0; run < kRuns && ok; ++run) {
+        platform::TextOut log("TV.LOG", platform::TextOut::Mode::kAppend);
+        ok = log.startOnNewLine();
+        log << "header " << w << "\n";
+        for (int i = 0; i < kLines; ++i) log << std::string(300, static_cast<char>('a' + w)) << "\n";
+        ok = log.close() && ok;
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::string log = fileBytes("TV.LOG");
+  EXPECT_EQ(log.find("\r\n\r\n"), std::string::npos);
+  EXPECT_NE(log.substr(0, 2), "\r\n");
+  EXPECT_EQ(log.size(), kWriters * kRuns * (10 + kLines * 302u));
 }
 
 // A flush of a shared log writes its whole lines; the rest of a line waits.

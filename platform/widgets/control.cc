@@ -98,4 +98,9 @@ void TControl::applyColor() {
   widget_->redraw();
 }
 
+void setSystemFont(TControl* control) {
+  control->Font()->setName(kSystem);
+  control->Font()->setHeight(-19);
+}
+
 }  // namespace widgets

@@ -79,4 +79,7 @@ class TControl : public TComponent {
   int helpContext_ = 0;
 };
 
+// The font of most of the forms' controls: kSystem, 19 pixels high.
+void setSystemFont(TControl* control);
+
 }  // namespace widgets

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kHelpContext = 110;
 
-void setSystemFont(TControl* control) {
-  control->Font()->setName(kSystem);
-  control->Font()->setHeight(-19);
-}
-
 TButton* newButton(TForm* form, const char* caption, int left, int top,
                       TModalResult result) {
   auto* button = new TButton(form);

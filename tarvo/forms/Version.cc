@@ -35,11 +35,6 @@ TPicture helpGlyph() {
                   {{'n', 0x000080}, {'w', 0xFFFFFF}});
 }
 
-void setSystemFont(TControl* control) {
-  control->Font()->setName(kSystem);
-  control->Font()->setHeight(-19);
-}
-
 }  // namespace
 
 TOKHelpBottomDlg::TOKHelpBottomDlg(TComponent* owner) : TOKBottomDlg(owner) {

@@ -49,8 +49,7 @@ TButton* newButton(TForm* form, const char* caption, int left, TModalResult resu
   button->setCaption(caption);
   button->setBounds(left, 0, 68, 30);
   button->setModalResult(result);
-  button->Font()->setName(kSystem);
-  button->Font()->setHeight(-19);
+  setSystemFont(button);
   return button;
 }
 

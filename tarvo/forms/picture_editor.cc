@@ -86,15 +86,7 @@ CellFill PictureEditor::cellFill(int col, int row) const {
 
 void PictureEditor::mouseDown(int x, int y) {
   if (x < 0 || y < 0 || state_.cellWidth <= 0 || state_.cellHeight <= 0) return;
-  int col = x / state_.cellWidth;
-  int row = y / state_.cellHeight;
-  if (col > kLast || row > kLast) return;
-  if (regionBlocksMove()) {
-    endRegionByMode();
-    return;
-  }
-  stage(false, false);
-  moveCursorTo(col, row);
+  if (!moveCursorToPixel(x, y)) return;
   state_.cursorVisible = true;
   showCursorPosition();
   push(5);
@@ -105,17 +97,22 @@ void PictureEditor::jumpToMouse(int x, int y) {
   int gridWidth = state_.cellWidth * Picture::kSide + 12;
   int gridHeight = state_.cellHeight * Picture::kSide + 12;
   if (!(0 < x && x < gridWidth && 0 < y && y < gridHeight)) return;
+  if (!moveCursorToPixel(x, y)) return;
+  showCursor();
+  push(5);
+}
+
+bool PictureEditor::moveCursorToPixel(int x, int y) {
   int col = x / state_.cellWidth;
   int row = y / state_.cellHeight;
-  if (col > kLast || row > kLast) return;
+  if (col > kLast || row > kLast) return false;
   if (regionBlocksMove()) {
     endRegionByMode();
-    return;
+    return false;
   }
   stage(false, false);
   moveCursorTo(col, row);
-  showCursor();
-  push(5);
+  return true;
 }
 
 void PictureEditor::keyPressedOnGrid() { state_.gridKeyPressed = true; }

@@ -154,6 +154,9 @@ class PictureEditor {
   void lineToEdge(bool right);
   void goStep(int stepCol, int stepRow, bool showsCursor);
   void moveCursorTo(int col, int row);
+  // A click's move: the cursor staged and moved to the cell under pixel x, y (cell sizes
+  // above 0). False when the pixel lies past the last cell or an open region ends instead.
+  bool moveCursorToPixel(int x, int y);
   void rasterizeByColumn(double slope, double intercept, int colLow, int colHigh, int rowLow,
                          int rowHigh);
   void rasterizeByRow(double slope, double intercept, int colLow, int colHigh, int rowLow,

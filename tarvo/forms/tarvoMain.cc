@@ -29,6 +29,8 @@ namespace {
 constexpr int kGridCells = 40;
 constexpr int kGridMargin = 12;  // the grid is this much wider and higher than its cells
 constexpr int kStatusHeight = 20;
+// File > Decrement reads manage.txt's first line through the window's own, smaller buffer:
+// 4223 characters, not the 9727 (kMaxTextLine) of the option reader.
 constexpr std::size_t kManageLineLimit = 4223;
 
 // The outer sizes of the cell classes 1 and 3, indexed by the cell width.
@@ -268,8 +270,7 @@ void TForm1::buildControls() {
   Edit1 = new TEdit(this);
   Edit1->setAutoSize(false);
   Edit1->setBorderStyle(bsNone);
-  Edit1->Font()->setName(kSystem);
-  Edit1->Font()->setHeight(-19);
+  setSystemFont(Edit1);
   Edit1->setText("39,39");
 
   Timer1 = new TTimer(this);

@@ -4,13 +4,13 @@
 // left partial, no success is shown over a failure and nothing blocks.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 
 #include <cctype>
 #include <filesystem>
 #include <regex>
 
 #include "common/testing/scratch_dir.h"
+#include "common/testing/small_disk.h"
 #include "tarvo/tests/program_runner.h"
 
 namespace {
@@ -28,9 +28,7 @@ std::string weightsFile(int from, int repeat) {
 }
 
 // Every line of the log is a whole header or a whole pick line, each with CR LF, and the
-// log ends with a line end. The number of pick lines. An empty line may stand before a
-// header: a run that starts while another one's append is under way can see that append
-// unfinished and put a line end first; the lines themselves stay whole.
+// log ends with a line end; no line is empty. The number of pick lines.
 std::size_t expectWholeLines(const std::string& log) {
   static const std::regex kHeader(
       "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} / Adding [0-9]+ lines\\.\\.\\.");
@@ -41,12 +39,9 @@ std::size_t expectWholeLines(const std::string& log) {
     std::size_t end = log.find("\r\n", at);
     if (end == std::string::npos) end = log.size();
     std::string line = log.substr(at, end - at);
-    bool emptyBeforeHeader = line.empty() && end + 2 < log.size() &&
-                             std::isdigit(static_cast<unsigned char>(log[end + 2])) &&
-                             log.compare(end + 12, 1, " ") == 0;
     if (std::regex_match(line, kLine)) {
       ++lines;
-    } else if (!emptyBeforeHeader && !std::regex_match(line, kHeader)) {
+    } else if (!std::regex_match(line, kHeader)) {
       ADD_FAILURE() << "torn line at byte " << at << ": " << line;
       return lines;
     }
@@ -129,25 +124,6 @@ TEST(TarvoReliability, ATextDrawingNamedLikeAPickTextSurvivesTheStartUpRemoval) 
   EXPECT_TRUE(fs::exists("tarvo.xbm")) << fileBytes("error.txt");
 }
 
-// A small tmpfs as the work folder, for the full-disk cases; needs root.
-class SmallDisk {
- public:
-  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
-    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
-    if (mounted_) fs::current_path(folder);
-  }
-  ~SmallDisk() {
-    if (!mounted_) return;
-    fs::current_path(fs::path(folder_).parent_path());
-    umount(folder_.c_str());
-  }
-  bool mounted() const { return mounted_; }
-
- private:
-  std::string folder_;
-  bool mounted_ = false;
-};
-
 // Fills the disk of the current folder to its last byte.
 void fillDisk() { runCommand("dd if=/dev/zero of=filler bs=4096 >/dev/null 2>&1"); }
 
@@ -166,8 +142,8 @@ TEST(TarvoReliability, AFullDiskFailsWithoutSuccessAndKeepsTheOldFiles) {
   for (const Case& c : cases) {
     ProgramRunner runner(MessageLibrary::kReal);
     const std::string work = runner.root() + "/work";
-    SmallDisk disk(work, "256k");
-    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+    SmallDisk disk(work, "256k");  // the work folder, the current one, on a small disk
+    if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
     const std::string csv = weightsFile(0, 100000);
     putFile("tarvo.csv", csv);
     const std::string fenly = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 \r\n";

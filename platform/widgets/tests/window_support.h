@@ -6,9 +6,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/widgets/form.h"
+#include "platform/widgets/tests/window_shot.h"
 
 namespace widgets::testing_support {
 
@@ -22,12 +22,7 @@ int xdotool(const std::string& args);
 // Gives the form's window the keyboard focus.
 void focus(TForm& form);
 
-// A screenshot of the window: kept as name.png, returned as rows of 0xRRGGBB.
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;
-  unsigned at(int x, int y) const { return pixels[y * width + x]; }
-};
+// A screenshot of the form's window (see window_shot.h).
 Shot screenshot(TForm& form, const std::string& name);
 
 class WindowTest : public ::testing::Test {

@@ -9,18 +9,9 @@
 
 #include "common/testing/scratch_dir.h"
 #include "tarvo/forms/picture_editor.h"
+#include "tarvo/forms/tests/null_view.h"
 
 namespace {
-
-class NullView : public EditorView {
- public:
-  void setCellText(int, int, const std::string&) override {}
-  void repaintCell(int, int) override {}
-  void repaintGrid() override {}
-  void setCurrentCell(int, int) override {}
-  void setStatusText(const std::string&) override {}
-  void focusStatusLine() override {}
-};
 
 // Resident set in kB (Linux /proc), 0 where it cannot be read.
 long residentKb() {

@@ -8,15 +8,8 @@
 # Without a window manager a key that closes a dialog is released after the dialog is
 # gone, so such keys go down in the dialog and up in the main window, as on a desktop.
 # Usage: dialogs_window_test.sh <tarvo> <artifact directory>   (under with_xvfb.sh)
-set -u
 tarvo=$1
-artifacts=$2
-mkdir -p "$artifacts"
-work=$(mktemp -d "${TMPDIR:-/tmp}/dialogs.XXXXXX")
-trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/../../../platform/widgets/tests/shell_test_lib.sh" dialogs "$2"
 
 mkdir bin
 printf '#!/bin/sh\necho "$@" >> "%s/opened.txt"\n' "$work" > bin/xdg-open
@@ -155,5 +148,4 @@ fi
 xdotool key --window "$main" ctrl+q 2>/dev/null
 timeout 10 tail --pid=$pid -f /dev/null || { fail "tarvo did not end"; kill $pid; }
 wait $pid || fail "tarvo exit status $?"
-[ "$failures" -eq 0 ] && echo "dialogs window test passed"
-exit $((failures > 0))
+finish "dialogs window test passed"

@@ -2,12 +2,12 @@
 // receives them, and "Close".
 #include <gtest/gtest.h>
 
-#include <memory>
 
 #include "common/testing/scratch_dir.h"
 
 #include "platform/widgets/application.h"
 #include "tarvo/forms/Focus.h"
+#include "tarvo/forms/tests/dialog_fixture.h"
 #include "tarvo/forms/focus_bounds.h"
 #include "tarvo/forms/tarvoMain.h"
 #include "tarvo/win_main.h"
@@ -16,20 +16,12 @@ using namespace widgets;
 
 namespace {
 
-class FocusTest : public testing::Test {
+class FocusTest : public DialogTest {
  protected:
   void SetUp() override {
     options_.pictureWidth = 40;
     options_.pictureHeight = 40;
-    currentOptions = &options_;
-    window_ = std::make_unique<TForm1>(nullptr);
-    Form1 = window_.get();
-    Form1->setStatusText("untouched");
-  }
-  void TearDown() override {
-    TApplication::setModalDriver(nullptr);
-    Form1 = nullptr;
-    currentOptions = nullptr;
+    openMainWindow();
   }
   // "Save" on a new dialog with the four texts typed.
   void save(const char* left, const char* top, const char* right, const char* bottom) {
@@ -41,13 +33,9 @@ class FocusTest : public testing::Test {
     dialog.OKBtn->Click();
   }
 
-  // What the main window shows and bounds its cursor moves by.
-  static std::string statusText() { return Form1->Edit1->Text(); }
   static const EditorState& editor() { return Form1->editor().state(); }
 
   ScratchDir dir_;  // the main window's undo files
-  Options options_;
-  std::unique_ptr<TForm1> window_;
 };
 
 TEST_F(FocusTest, Design) {

@@ -11,18 +11,21 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/testing/scratch_dir.h"
+#include "platform/widgets/tests/window_shot.h"
 #include "tarvo/forms/editor_view.h"
 #include "tarvo/forms/picture_editor.h"
+#include "tarvo/forms/tests/null_view.h"
 #include "tarvo/forms/tests/picture_files.h"
 #include "tarvo/picture.h"
 
 namespace fs = std::filesystem;
+using widgets::testing_support::screenshotOfWindow;
+using widgets::testing_support::Shot;
 
 namespace {
 
@@ -118,35 +121,10 @@ class Tarvo {
   std::string window_;
 };
 
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<unsigned> pixels;  // 0xRRGGBB
-  // The colour at the middle of the grid cell.
-  unsigned cell(int col, int row) const {
-    int x = kGridOrigin + col * kCell + kCell / 2;
-    int y = kMenuHeight + kGridOrigin + row * kCell + kCell / 2;
-    return pixels[y * width + x];
-  }
-};
-
-Shot screenshot(const std::string& window, const std::string& name) {
-  std::string ppm = testing::TempDir() + name + "." + std::to_string(getpid()) + ".ppm";
-  runCommand("mkdir -p " TARVO_ARTIFACT_DIR " && import -depth 8 -window " + window + " " + ppm +
-             " && convert " + ppm + " " TARVO_ARTIFACT_DIR "/" + name + ".png");
-  Shot shot;
-  std::ifstream in(ppm, std::ios::binary);
-  std::string magic;
-  int max = 0;
-  in >> magic >> shot.width >> shot.height >> max;
-  in.get();
-  if (magic != "P6" || max != 255) return {};
-  for (int i = 0; i < shot.width * shot.height; ++i) {
-    unsigned char rgb[3];
-    in.read(reinterpret_cast<char*>(rgb), 3);
-    shot.pixels.push_back(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
-  }
-  fs::remove(ppm);
-  return shot;
+// The colour at the middle of the grid cell.
+unsigned cellColour(const Shot& shot, int col, int row) {
+  return shot.at(kGridOrigin + col * kCell + kCell / 2,
+                 kMenuHeight + kGridOrigin + row * kCell + kCell / 2);
 }
 
 struct SizeCase {
@@ -170,16 +148,6 @@ TEST(MainWindowOnDisplay, OpensAtTheTableSizeAndEndsWithCtrlQ) {
     EXPECT_EQ(tarvo.exitCode(3), 0);
   }
 }
-
-// Takes the editor's calls and shows nothing.
-class NoView : public EditorView {
-  void setCellText(int, int, const std::string&) override {}
-  void repaintCell(int, int) override {}
-  void repaintGrid() override {}
-  void setCurrentCell(int, int) override {}
-  void setStatusText(const std::string&) override {}
-  void focusStatusLine() override {}
-};
 
 // The undo files of the current folder, in the order of their names.
 std::vector<std::string> undoFiles() {
@@ -211,13 +179,13 @@ TEST(MainWindowOnDisplay, ShortcutsDriveTheEditor) {
   tarvo.keys("ctrl+d ctrl+d ctrl+d ctrl+d ctrl+d ctrl+x ctrl+x ctrl+x ctrl+x ctrl+x "
              "ctrl+l ctrl+o ctrl+k ctrl+o");
 
-  Shot shot = screenshot(tarvo.window(), "main_window_region_open");
+  Shot shot = screenshotOfWindow(tarvo.window(), "main_window_region_open");
   ASSERT_GT(shot.width, 0);
-  EXPECT_EQ(shot.cell(0, 1), 0x808080u);   // a set cell, gray while the region is open
-  EXPECT_EQ(shot.cell(5, 5), 0x808080u);
-  EXPECT_EQ(shot.cell(11, 10), 0x808080u);  // filled by the step
-  EXPECT_EQ(shot.cell(12, 11), 0xFF0000u);  // the cursor
-  EXPECT_EQ(shot.cell(20, 20), 0xFFFFFFu);
+  EXPECT_EQ(cellColour(shot, 0, 1), 0x808080u);   // a set cell, gray while the region is open
+  EXPECT_EQ(cellColour(shot, 5, 5), 0x808080u);
+  EXPECT_EQ(cellColour(shot, 11, 10), 0x808080u);  // filled by the step
+  EXPECT_EQ(cellColour(shot, 12, 11), 0xFF0000u);  // the cursor
+  EXPECT_EQ(cellColour(shot, 20, 20), 0xFFFFFFu);
   // The anchor shows the mark in green on white.
   int green = 0, white = 0;
   for (int dy = -4; dy <= 4; ++dy) {
@@ -258,7 +226,7 @@ TEST(MainWindowOnDisplay, ShortcutsDriveTheEditor) {
   xbmBytes.fill(0);
   initHexTable();
   Picture changes;
-  NoView view;
+  NullView view;
   EditorSettings settings;
   settings.pictureWidth = settings.pictureHeight = 40;
   PictureEditor editor(view, settings, picture, changes);
@@ -299,8 +267,8 @@ TEST(MainWindowOnDisplay, ShortcutsReachTheMenuFromTheStatusLine) {
   tarvo.keys("alt+f");
   tarvo.keys("x");
   EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, {{0, 0}, {0, 1}, {0, 2}}));
-  Shot shot = screenshot(tarvo.window(), "main_window_status_line_focused");
-  EXPECT_EQ(shot.cell(1, 0), 0xFF0000u);  // the cursor after "<-"
+  Shot shot = screenshotOfWindow(tarvo.window(), "main_window_status_line_focused");
+  EXPECT_EQ(cellColour(shot, 1, 0), 0xFF0000u);  // the cursor after "<-"
   tarvo.keys("ctrl+q");
   EXPECT_EQ(tarvo.exitCode(3), 0);
 }
@@ -328,12 +296,12 @@ TEST(MainWindowOnDisplay, ArrowKeysMoveTheGridCellUntilTheNextTick) {
              std::to_string(kMenuHeight + kGridOrigin + 2 * kCell + 4) + " click 1");
   pause(1.2);  // the click's tick has passed: the cursor and the current cell at 2,2
   tarvo.keys("Down Down Right");
-  Shot moved = screenshot(tarvo.window(), "main_window_arrows");
-  EXPECT_EQ(moved.cell(2, 2), 0xFF0000u);  // the cursor stays
+  Shot moved = screenshotOfWindow(tarvo.window(), "main_window_arrows");
+  EXPECT_EQ(cellColour(moved, 2, 2), 0xFF0000u);  // the cursor stays
   EXPECT_GT(marked(moved, 3, 4), 0);        // the grid's focus frame
   pause(1.2);
-  Shot back = screenshot(tarvo.window(), "main_window_arrows_tick");
-  EXPECT_EQ(back.cell(2, 2), 0xFF0000u);
+  Shot back = screenshotOfWindow(tarvo.window(), "main_window_arrows_tick");
+  EXPECT_EQ(cellColour(back, 2, 2), 0xFF0000u);
   EXPECT_EQ(marked(back, 3, 4), 0);
   tarvo.keys("ctrl+q");
   EXPECT_EQ(tarvo.exitCode(3), 0);

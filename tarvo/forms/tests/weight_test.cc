@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
-#include <memory>
 
 #include "common/file_helpers.h"
 #include "common/testing/file_size_limit.h"
@@ -17,6 +16,7 @@
 #include "picking/random_number.h"
 #include "picking/weights_file.h"
 #include "tarvo/forms/Weight.h"
+#include "tarvo/forms/tests/dialog_fixture.h"
 #include "tarvo/forms/tarvoMain.h"
 #include "tarvo/forms/weight_values.h"
 #include "tarvo/win_main.h"
@@ -38,22 +38,13 @@ std::string csvBytes(int (*weight)(int), const std::string& from, const std::str
 
 int tens(int ball) { return 10 + ball; }
 
-class WeightTest : public testing::Test {
+class WeightTest : public DialogTest {
  protected:
   void SetUp() override {
     putFile("tarvo.csv", csvBytes(tens, "400", "TV.LOG", "420", "123456"));
-    currentOptions = &options_;
     fillManageMemo(options_);
-    window_ = std::make_unique<TForm1>(nullptr);
-    Form1 = window_.get();
-    Form1->setStatusText("untouched");
+    openMainWindow();
   }
-  void TearDown() override {
-    TApplication::setModalDriver(nullptr);
-    Form1 = nullptr;
-    currentOptions = nullptr;
-  }
-  static std::string statusText() { return Form1->Edit1->Text(); }
   // The names of the pick texts in the scratch directory.
   static int pickTexts() {
     int count = 0;
@@ -64,8 +55,6 @@ class WeightTest : public testing::Test {
   }
 
   ScratchDir dir_;
-  Options options_;
-  std::unique_ptr<TForm1> window_;
 };
 
 TEST_F(WeightTest, GridOfTheConstructor) {
