@@ -165,8 +165,9 @@ int decrementFromManageText() {
   int decrement = 1;
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
-    platform::TextOut out(kManageText);
+    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
     out << "1\n9\n9\n1\n";
+    out.close();
     return decrement;
   }
   std::string line;
