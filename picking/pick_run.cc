@@ -189,9 +189,6 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   // The pick text appears under its name only once it is whole.
   std::string pickName = nextPickTextName();
   platform::TextOut pickText(pickName, platform::TextOut::Mode::kReplace);
-  // Once more: another run that took the same name may have removed its file at the moment
-  // the name was examined. A name that is no regular file is refused again.
-  if (!pickText.isOpen()) pickText.open(pickName, platform::TextOut::Mode::kReplace);
   if (!pickText.isOpen()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;

@@ -60,7 +60,9 @@ long readInto(int fd, std::string& bytes, std::size_t done) {
 bool replaceable(const std::string& path, mode_t& mode) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
-  if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return false;
+  if (!S_ISREG(info.st_mode)) return false;
+  // Removed since the stat (another run replacing the same name): a new file then.
+  if (access(path.c_str(), W_OK) != 0) return errno == ENOENT;
   mode = info.st_mode & 07777;
   return true;
 }
