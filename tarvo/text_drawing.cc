@@ -104,6 +104,13 @@ bool textToXbm(const std::string& name) {
     applyPatterns(line, patterns, kClearCell);
     width = drawLine(line, height++);
   }
+  // No lines (the first one longer than a line can be, or none at all) or an empty last
+  // line: a picture of no cells would only take the place of the user's tarvo.xbm.
+  if (width == 0 || height == 0) {
+    writeErrorText(name + " gives no cells: width = " + std::to_string(width) +
+                   ", height = " + std::to_string(height));
+    return false;
+  }
   Kun kun(0);
   return kun.writeXbm("tarvo.xbm", width, height);
 }

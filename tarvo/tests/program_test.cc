@@ -261,6 +261,23 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
   }
 }
 
+TEST_F(TarvoProgram, ADrawingOfNoCellsKeepsTheUsersPicture) {
+  // A first line longer than a drawing line ends the reading before any cell; through the
+  // true pass the drawing read is the true-pass one.
+  const std::string tooLong = std::string(9728, '#') + "\r\n##\r\n";
+  for (bool truePass : {false, true}) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    std::string picture = fileBytes("tarvo.xbm");
+    if (truePass) putFile("true.txt", "x\r\n");
+    putFile("d.txt", tooLong);
+    ASSERT_EQ(runner.run("d.txt"), 0) << truePass;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), picture) << truePass;
+    std::string read = truePass ? onlyTimeNamed("tru", ".txt") : "d.txt";
+    EXPECT_EQ(fileBytes("error.txt"), read + " gives no cells: width = 0, height = 0\r\n");
+  }
+}
+
 TEST_F(TarvoProgram, ConversionsWithSecondPassReachThePreparation) {
   std::vector<int> weights(37, 0);
   weights[0] = 5;
