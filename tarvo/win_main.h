@@ -21,7 +21,14 @@ std::string helpFilePath();
 // preparation left code 7 and currentOptions is set.
 using ApplicationRunner = void (*)();
 
+// Returns 0 on every road, also when memory runs out (reportOutOfMemory).
 int WinMain(ApplicationRunner runApplication);
+
+// The message of a run that ran out of memory.
+inline constexpr const char* kOutOfMemory = "out of memory (std::bad_alloc)";
+// Rewrites "error.txt" with kOutOfMemory, after giving back the random table so that the
+// report has room. For the roads that end on an exhausted memory: WinMain and the window.
+void reportOutOfMemory();
 
 // The "-f" step of the window mode: the weights file repaired (unless "-e-") and rescaled
 // into tarvo.csv and the full-swing tarvo.txt. Code 2 when the repair failed, 1 when the
