@@ -48,6 +48,7 @@ bool readRandomNumberText(int& count) {
   randomTable.clear();
   randomTable.reserve(capacity);
   platform::TextIn in(kRandomNumberText);
+  in.skipByteOrderMark();
   std::string line;
   while (randomTable.size() < capacity && in.readLine(kRandomLineChars, line)) {
     scanLine(line, capacity);

@@ -41,6 +41,7 @@ template <class Take>
 bool forEachLine(const std::string& name, Take take) {
   platform::TextIn in(name);
   if (!in.isOpen()) return false;
+  in.skipByteOrderMark();
   constexpr std::size_t kKept = kCsvLineChars + 1;
   std::string line;
   line.reserve(kKept);

@@ -31,6 +31,7 @@ bool readPatterns(const std::string& fileName, PatternList& patterns) {
   patterns.clear();
   platform::TextIn in(fileName);
   if (!in.isOpen()) return false;
+  in.skipByteOrderMark();
   std::vector<std::string> lines;
   std::string line;
   while (lines.size() < kMaxPatterns && in.readLine(kMaxTextLine, line)) lines.push_back(line);
@@ -69,6 +70,7 @@ bool applyTruePatterns(const std::string& name) {
     writeErrorText(name);
     return false;
   }
+  drawing.skipByteOrderMark();
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = timeName.stem = "tru";
@@ -97,6 +99,7 @@ bool textToXbm(const std::string& name) {
     writeErrorText(name);
     return false;
   }
+  drawing.skipByteOrderMark();
   int height = 0;
   int width = 0;
   std::string line;
