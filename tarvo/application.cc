@@ -17,12 +17,11 @@ void runApplication() {
   // An exhausted memory in a handler ends the application as it ends a command-line run;
   // every other exception is shown and the window goes on.
   application->OnException = [application](widgets::TObject*, const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error) == nullptr) {
+    if (reportedOutOfMemory(error)) {
+      application->Terminate();
+    } else {
       application->ShowException(error);
-      return;
     }
-    reportOutOfMemory();
-    application->Terminate();
   };
   try {
     // Without a display no window can show: the forms are not made (nor their undo files).

@@ -89,6 +89,12 @@ void reportOutOfMemory() {
   }
 }
 
+bool reportedOutOfMemory(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error) == nullptr) return false;
+  reportOutOfMemory();
+  return true;
+}
+
 namespace {
 
 int runRoads(ApplicationRunner runApplication) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <stdexcept>
 #include <optional>
 
 #include "common/testing/scratch_dir.h"
@@ -77,6 +79,14 @@ TEST(WinMain, AnExhaustedMemoryIsReportedAndEndsTheRun) {
             0);
   EXPECT_EQ(fileBytes("error.txt"), "out of memory (std::bad_alloc)\r\n");
   EXPECT_TRUE(randomTable.empty());
+
+  // The window's handlers: an exhausted memory is reported (and ends the window), any
+  // other exception is left to the exception box.
+  std::filesystem::remove("error.txt");
+  EXPECT_FALSE(reportedOutOfMemory(std::runtime_error("x")));
+  EXPECT_FALSE(std::filesystem::exists("error.txt"));
+  EXPECT_TRUE(reportedOutOfMemory(std::bad_array_new_length()));
+  EXPECT_EQ(fileBytes("error.txt"), "out of memory (std::bad_alloc)\r\n");
 }
 
 TEST(WinMain, DrawingWithSecondPassOpensOnItsPicture) {
