@@ -120,6 +120,10 @@ class TextIn {
   // good (as a buffered getline that overflows its buffer ends it). A last line without a
   // line end still counts; nothing after the last line end is no line.
   bool readLine(std::size_t maxChars, std::string& line);
+  // As readLine, but a line longer than maxChars does not end the reading: it is passed
+  // over up to its line end (only maxChars + 2 bytes of it are ever held), line is left
+  // empty with tooLong set, and the next call reads the line after it.
+  bool readLine(std::size_t maxChars, std::string& line, bool& tooLong);
   // Reads up to count bytes of text (CR LF given as "\n"); fewer only at the end.
   std::size_t read(char* buffer, std::size_t count);
   bool failed() const { return failed_; }
@@ -127,6 +131,7 @@ class TextIn {
  private:
   bool fill();
   int next();
+  bool takeLine(std::size_t maxChars, std::string& line, bool skipLong, bool& tooLong);
 
   int fd_ = -1;
   bool failed_ = false;

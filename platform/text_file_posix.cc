@@ -386,13 +386,24 @@ int TextIn::next() {
 }
 
 bool TextIn::readLine(std::size_t maxChars, std::string& line) {
+  bool tooLong = false;
+  return takeLine(maxChars, line, false, tooLong);
+}
+
+bool TextIn::readLine(std::size_t maxChars, std::string& line, bool& tooLong) {
+  return takeLine(maxChars, line, true, tooLong);
+}
+
+// Raw bytes up to the line feed; one CR right before it belongs to the line end. More
+// than maxChars + 1 raw bytes cannot make a line that fits: without skipLong the reading
+// stops there for good; with it the rest of the line is passed over, unkept.
+bool TextIn::takeLine(std::size_t maxChars, std::string& line, bool skipLong, bool& tooLong) {
   line.clear();
+  tooLong = false;
   if (!isOpen() || failed_) return false;
   bool any = false;
   bool ended = false;
-  // Raw bytes up to the line feed; one CR right before it belongs to the line end. More
-  // than maxChars + 1 raw bytes cannot make a line that fits.
-  while (!ended && line.size() <= maxChars + 1) {
+  while (!ended && (tooLong || line.size() <= maxChars + 1)) {
     if (begin_ == end_ && !fill()) break;
     any = true;
     const char* at = buffer_.get() + begin_;
@@ -401,11 +412,15 @@ bool TextIn::readLine(std::size_t maxChars, std::string& line) {
     std::size_t run = found == nullptr ? available
                                        : static_cast<std::size_t>(
                                              static_cast<const char*>(found) - at);
-    line.append(at, run);
+    if (!tooLong) line.append(at, run);
     begin_ += run;
     if (found != nullptr) {
       ++begin_;
       ended = true;
+    }
+    if (skipLong && line.size() > maxChars + 1) {
+      tooLong = true;
+      line.clear();
     }
   }
   if (!any) {
@@ -414,9 +429,12 @@ bool TextIn::readLine(std::size_t maxChars, std::string& line) {
   }
   if (ended && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > maxChars) {
-    failed_ = true;
     line.clear();
-    return false;
+    if (!skipLong) {
+      failed_ = true;
+      return false;
+    }
+    tooLong = true;
   }
   return true;
 }

@@ -87,6 +87,21 @@ TEST(TextIn, ReadsLinesAsATextModeStreamDoes) {
   for (const Case& c : cases) EXPECT_EQ(readAll(c.bytes, c.max), c.lines) << c.name;
 }
 
+// The skipping read passes over a long line (tooLong) and reads on, also over a line
+// that spans several blocks and a long last line without a line end.
+TEST(TextIn, SkipsALongLineAndReadsOn) {
+  ScratchDir dir;
+  const std::string huge(3 * platform::TextOut::kBufferSize, 'h');
+  putFile("in.txt", "ab\r\nabcd\r\nabc\r\n" + huge + "\r\nabc\r\r\n\r\n" + huge);
+  platform::TextIn in("in.txt");
+  std::vector<std::string> seen;
+  std::string line;
+  bool tooLong = false;
+  while (in.readLine(3, line, tooLong)) seen.push_back(tooLong ? "<long>" : line);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ab", "<long>", "abc", "<long>", "<long>", "",
+                                            "<long>"}));
+}
+
 TEST(TextIn, ReadGivesCrLfAsOneLineEnd) {
   ScratchDir dir;
   putFile("in.txt", "12 34\r\n56\r\n");
