@@ -4,7 +4,8 @@
 // readBinaryFile / writeBinaryFile untouched.
 //
 // Every open by name refuses, without blocking, a name that exists and is not a regular
-// file (a FIFO, device, socket or directory): it "cannot be opened".
+// file (a FIFO, device, socket or directory): it "cannot be opened". TextIn::openStream is
+// the one exception.
 #pragma once
 
 #include <cstddef>
@@ -112,6 +113,10 @@ class TextIn {
   TextIn& operator=(const TextIn&) = delete;
 
   bool open(const std::string& path);
+  // As open, but a FIFO or a character device (a pipe, /dev/stdin, a terminal) is read
+  // too, the open waiting for a writer as any reader of a pipe waits: for the name a user
+  // gives as the text to read, never for a fixed name. A directory is still refused.
+  bool openStream(const std::string& path);
   bool isOpen() const { return fd_ >= 0; }
   void close();
 

@@ -362,6 +362,19 @@ bool TextIn::open(const std::string& path) {
   return isOpen();
 }
 
+bool TextIn::openStream(const std::string& path) {
+  close();
+  fd_ = aboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info;
+  bool readable = fd_ >= 0 && fstat(fd_, &info) == 0 &&
+                  (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode));
+  if (!readable) close();
+  failed_ = false;
+  begin_ = end_ = 0;
+  if (isOpen() && !buffer_) buffer_.reset(new char[TextOut::kBufferSize]);
+  return isOpen();
+}
+
 void TextIn::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
