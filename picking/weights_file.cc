@@ -209,7 +209,7 @@ bool editWeights(const std::string& fileName, const Options& options) {
   completeSettings(lines, settings, k);
 
   // Replaced whole: a run reading the file at the same time sees the old one or this one.
-  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   for (int i = 1; i <= kCsvLines; ++i) out << lines[i] << "\n";
   if (!out.close()) {
     writeErrorText(kCsvNotWritten);

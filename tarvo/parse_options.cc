@@ -16,7 +16,7 @@ namespace {
 void readManageText(int& decrement, int& cellClass) {
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
-    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
+    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplaceSynced);
     out << "1\n9\n9\n0\n";
     out.close();
     return;
