@@ -84,8 +84,11 @@ std::string replacementTarget(const std::string& path) {
     ssize_t n = readlink(target.c_str(), link.data(), link.size());
     if (n <= 0 || static_cast<std::size_t>(n) == link.size()) return path;
     link.resize(static_cast<std::size_t>(n));
+    // A relative link leads from the link's own folder.
     std::size_t slash = target.rfind('/');
-    if (link.front() != '/' && slash != std::string::npos) link = target.substr(0, slash + 1) + link;
+    if (link.front() != '/' && slash != std::string::npos) {
+      link = target.substr(0, slash + 1) + link;
+    }
     target = link;
   }
   return path;

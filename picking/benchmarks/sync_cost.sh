@@ -38,4 +38,5 @@ median() { sort -n "$1" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }
 synced=$(median synced.ms)
 stub=$(median stub.ms)
 awk -v s="$synced" -v n="$stub" -v r="$runs" 'BEGIN {
-  printf "pick run, %d runs each: %.2f ms with the sync, %.2f ms without; the sync %.2f ms\n", r, s, n, s - n }'
+  printf "pick run, %d runs each: %.2f ms with the sync, %.2f ms without;", r, s, n
+  printf " the sync %.2f ms\n", s - n }'
