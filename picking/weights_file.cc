@@ -196,6 +196,11 @@ std::string defaultCsvLine(const std::string& key, int line) {
   return std::string();
 }
 
+std::string longCsvLineMessage(const std::string& fileName, std::size_t line) {
+  return fileName + ": line " + std::to_string(line) + " is longer than " +
+         std::to_string(kCsvLineChars) + " characters and was skipped";
+}
+
 bool editWeights(const std::string& fileName, const Options& options) {
   int k = options.outputLines >= 1 ? options.outputLines : 20;
   fillCsvLineKeys();
@@ -203,8 +208,8 @@ bool editWeights(const std::string& fileName, const Options& options) {
   for (int i = 1; i <= kCsvLines; ++i) lines[i] = defaultCsvLine(csvLineKeys[i], i);
 
   Settings settings;
-  long lineNumber = 0;
-  long lastLongLine = 0;
+  std::size_t lineNumber = 0;
+  std::size_t lastLongLine = 0;
   bool opened = forEachLine(fileName, [&](const std::string& line, bool tooLong) {
     ++lineNumber;
     if (tooLong) {
@@ -219,13 +224,12 @@ bool editWeights(const std::string& fileName, const Options& options) {
   }
   // The report names the last line skipped.
   if (lastLongLine > 0) {
-    writeErrorText(fileName + ": line " + std::to_string(lastLongLine) +
-                   " is longer than 383 characters and was skipped");
+    writeErrorText(longCsvLineMessage(fileName, lastLongLine));
   }
   completeSettings(lines, settings, k);
 
   // Replaced whole: a run reading the file at the same time sees the old one or this one.
-  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   for (int i = 1; i <= kCsvLines; ++i) out << lines[i] << "\n";
   if (!out.close()) {
     writeErrorText(kCsvNotWritten);
