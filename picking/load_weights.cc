@@ -99,7 +99,7 @@ int writeFullSwing(const std::string& fileName) {
     return 0;
   }
   in.skipByteOrderMark();
-  std::string logName = "TV.LOG";
+  std::string logName = kDefaultLog;
   std::array<int, kCsvLines + 1> v{};
   int max = 0;
   std::string line;

@@ -35,8 +35,8 @@ std::string labelCaption(int n) {
 }
 
 std::string designText(int n) {
-  static const char* const kSettings[] = {"400", "TV.LOG", "420", "123456", "-w-"};
-  return n <= 37 ? "14" : kSettings[n - kFromLine];
+  if (n <= 37) return "14";
+  return n <= kSettingLine ? defaultCsvLine("", n) : "-w-";
 }
 
 // The edits that the class library sizes by their font, and those that do not select

@@ -44,9 +44,9 @@ WeightValues parseWeightEdits(const std::array<std::string, 42>& texts) {
   for (int ball = 1; ball <= 37; ++ball) {
     if (values[ball] < 0) values[ball] = 0;
   }
-  if (values[kFromLine] < 0) values[kFromLine] = 400;
-  if (values[kRepeatLine] < 0) values[kRepeatLine] = 420;
-  if (values[kSettingLine] < 0) values[kSettingLine] = 123456;
+  if (values[kFromLine] < 0) values[kFromLine] = kDefaultFrom;
+  if (values[kRepeatLine] < 0) values[kRepeatLine] = kDefaultRepeat;
+  if (values[kSettingLine] < 0) values[kSettingLine] = kDefaultSetting;
   return values;
 }
 

@@ -113,7 +113,9 @@ TEST_F(WeightTest, CreationWithoutAWeightsFileKeepsTheDesign) {
   EXPECT_EQ(dialog.Edits[1]->Text(), "14");
   EXPECT_EQ(dialog.Edits[38]->Text(), "400");
   EXPECT_EQ(dialog.Edits[39]->Text(), "TV.LOG");
+  EXPECT_EQ(dialog.Edits[40]->Text(), "420");
   EXPECT_EQ(dialog.Edits[41]->Text(), "123456");
+  EXPECT_EQ(dialog.Edits[42]->Text(), "-w-");
   // "Weight: NO_CSV" first, then the failed load's own message over it.
   EXPECT_EQ(fileBytes("error.txt"), "ifstream csv_file(TARVO_CSV)\r\n");
   EXPECT_EQ(dialog.loadCsv().code, RunResult::NOT_LOADED);
