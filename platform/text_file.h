@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 // Buffered text output with checked writes. Output collects in a 64 KB buffer and each
@@ -27,9 +29,14 @@ namespace platform {
 // refused in every mode. The caller must call close() (and look at its result) to keep a
 // replacement: destroying a kReplace stream that was not closed drops the temporary.
 // File ages taken from a replaced file are right only after close().
+// kNew makes a new file: it writes a temporary in the path's folder as kReplace does, and
+// publishAs() (or close(), for the path itself) gives it its name only when every byte
+// reached it and no file has that name: an existing name is never replaced or truncated.
+// Until then a temporary is removed when SIGTERM, SIGINT, SIGHUP or SIGQUIT ends the run
+// (as a kReplace one is).
 class TextOut {
  public:
-  enum class Mode { kTruncate, kAppend, kReplace };
+  enum class Mode { kTruncate, kAppend, kReplace, kNew };
   static constexpr std::size_t kBufferSize = 65536;
 
   TextOut();
@@ -53,8 +60,12 @@ class TextOut {
   // or the close failed; true for a stream never opened.
   bool close();
   // Ends the output without keeping it: in kReplace mode the temporary is removed and the
-  // old file stays; in the other modes the same as close().
+  // old file stays (in kNew mode nothing is made); in the other modes the same as close().
   void discard();
+  // kNew: writes what is buffered, ends the output and gives the text the name path. When
+  // path is taken the text waits under its temporary for another name (kTaken); after a
+  // failure (a write, the rename) the temporary is removed. kFailed in the other modes.
+  NewName publishAs(const std::string& path);
   // True once the open, a write, a flush or the close failed (ENOSPC, EPIPE, ...); later
   // output is then dropped without further system calls.
   bool failed() const { return failed_; }
@@ -90,6 +101,7 @@ class TextOut {
   bool writeAllBuffered();
   bool writeOut(const char* data, std::size_t count);
   void endOutput(bool keep);
+  void dropTemporary();
 
   int fd_ = -1;
   bool owned_ = false;
@@ -151,6 +163,9 @@ class BinaryOut {
   BinaryOut& operator=(const BinaryOut&) = delete;
 
   bool open(const std::string& path);
+  // Creates path as a new file, exclusively: a name that exists (a link too) is left as it
+  // is and gives kTaken.
+  NewName create(const std::string& path);
   bool isOpen() const { return fd_ >= 0; }
   // False when nothing is open or not every byte was written.
   bool writeAt(long offset, std::string_view bytes);

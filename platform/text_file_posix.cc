@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/interrupt_cleanup.h"
+
 namespace platform {
 namespace {
 
@@ -108,6 +110,28 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
   return -1;
 }
 
+// A new file beside path for a new text of that name, in the temporaries' form of
+// createTemporaryBeside, whatever path is now (free, or taken by any kind of file).
+int createNewBeside(const std::string& path, std::string& temporary) {
+  std::size_t slash = path.rfind('/');
+  std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path.substr(0, base) + "." + path.substr(base) + "." +
+                std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      fd = aboveStandardDescriptors(fd);
+      if (fd < 0) unlink(temporary.c_str());
+      if (fd < 0) break;
+      return fd;
+    }
+    if (errno != EEXIST) break;
+  }
+  temporary.clear();
+  return -1;
+}
+
 // Writes all of data; false on an error (EINTR is retried).
 bool writeAll(int fd, const char* data, std::size_t count) {
   while (count > 0) {
@@ -168,7 +192,7 @@ TextOut::TextOut(const std::string& path, Mode mode) { open(path, mode); }
 TextOut::TextOut(const std::string& path, bool append) { open(path, append); }
 
 TextOut::~TextOut() {
-  if (mode_ == Mode::kReplace) {
+  if (mode_ == Mode::kReplace || mode_ == Mode::kNew) {
     discard();
   } else {
     close();
@@ -194,7 +218,11 @@ bool TextOut::open(const std::string& path, Mode mode) {
       path_ = replacementTarget(path);
       fd_ = createTemporaryBeside(path_, temporary_);
       break;
+    case Mode::kNew:
+      fd_ = createNewBeside(path, temporary_);
+      break;
   }
+  if (isOpen() && !temporary_.empty()) removeOnInterrupt(temporary_);
   owned_ = isOpen();
   eager_ = false;
   // A file that could not be opened is a failed output: close() says so too.
@@ -220,24 +248,64 @@ void TextOut::openStandardError() {
 }
 
 bool TextOut::close() {
+  if (mode_ == Mode::kNew) {
+    // Once given its name (or failed) there is nothing left to end.
+    if (isOpen() || !temporary_.empty()) {
+      if (publishAs(path_) != NewName::kGiven) failed_ = true;
+      dropTemporary();
+    }
+    return !failed_;
+  }
   endOutput(true);
   return !failed_;
 }
 
-void TextOut::discard() { endOutput(false); }
+void TextOut::discard() {
+  endOutput(false);
+  dropTemporary();
+}
+
+NewName TextOut::publishAs(const std::string& path) {
+  if (mode_ != Mode::kNew || temporary_.empty()) return NewName::kFailed;
+  if (isOpen()) {
+    writeAllBuffered();
+    if (::close(fd_) != 0) failed_ = true;
+    fd_ = -1;
+    owned_ = false;
+  }
+  NewName given = failed_ ? NewName::kFailed : renameNoReplace(temporary_, path);
+  if (given == NewName::kTaken) return given;
+  if (given == NewName::kGiven) {
+    keepOnInterrupt(temporary_);
+    temporary_.clear();
+    path_ = path;
+  }
+  failed_ = given != NewName::kGiven;
+  dropTemporary();
+  return given;
+}
+
+// Removes a temporary that was not given its name.
+void TextOut::dropTemporary() {
+  if (temporary_.empty()) return;
+  unlink(temporary_.c_str());
+  keepOnInterrupt(temporary_);
+  temporary_.clear();
+}
 
 void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
   if (keep) writeAllBuffered();
   if (owned_ && ::close(fd_) != 0) failed_ = true;
-  if (mode_ == Mode::kReplace) {
-    bool kept = finishReplacement(temporary_, path_, keep && !failed_);
-    if (keep && !kept) failed_ = true;
-  }
   fd_ = -1;
   owned_ = false;
   used_ = 0;
-  temporary_.clear();
+  if (mode_ == Mode::kReplace) {
+    bool kept = finishReplacement(temporary_, path_, keep && !failed_);
+    if (keep && !kept) failed_ = true;
+    keepOnInterrupt(temporary_);
+    temporary_.clear();
+  }
 }
 
 bool TextOut::startOnNewLine() {
@@ -483,6 +551,14 @@ bool BinaryOut::open(const std::string& path) {
   close();
   fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
   return isOpen();
+}
+
+NewName BinaryOut::create(const std::string& path) {
+  close();
+  fd_ = aboveStandardDescriptors(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd_ >= 0) return NewName::kGiven;
+  return errno == EEXIST ? NewName::kTaken : NewName::kFailed;
 }
 
 bool BinaryOut::writeAt(long offset, std::string_view bytes) {
