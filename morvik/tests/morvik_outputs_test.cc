@@ -4,7 +4,6 @@
 // the middle of a run leaves no text under any name.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "common/testing/running_program.h"
 #include "morvik/morvik.h"
 #include "morvik_test.h"
 
@@ -173,40 +173,6 @@ TEST_F(MorvikOutputs, ProgramsStartedTogetherEachWriteTheirOwnText) {
   }
 }
 
-// Starts the built morvik on arguments with standard output to outName; signals at their
-// defaults, whatever this process ignores or holds.
-pid_t startMorvik(const std::vector<std::string>& arguments, const std::string& outName) {
-  pid_t child = fork();
-  if (child != 0) return child;
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
-  if (!freopen(outName.c_str(), "w", stdout)) _exit(127);
-  std::vector<char*> argv = {const_cast<char*>("morvik")};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execv(kMorvik.c_str(), argv.data());
-  _exit(127);
-}
-
-// The size of the run's temporary once it has one with bytes in it; 0 when the run ended
-// first.
-off_t waitForTemporary(pid_t child) {
-  for (;;) {
-    for (const auto& entry : fs::directory_iterator(".")) {
-      std::string name = entry.path().filename().string();
-      struct stat info;
-      if (name.starts_with(".who") && name.ends_with(".tmp") &&
-          stat(name.c_str(), &info) == 0 && info.st_size > 0) {
-        return info.st_size;
-      }
-    }
-    if (waitpid(child, nullptr, WNOHANG) == child) return 0;
-    usleep(200);
-  }
-}
-
 // SIGTERM, SIGINT or SIGHUP in the middle of a large text: the run ends by the signal,
 // names nothing and leaves neither a headed text nor its temporary.
 TEST_F(MorvikOutputs, ASignalInTheMiddleLeavesNoHeadedText) {
@@ -219,24 +185,55 @@ TEST_F(MorvikOutputs, ASignalInTheMiddleLeavesNoHeadedText) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     int caught = 0;
     for (int trial = 0; trial < 5 && caught == 0; ++trial) {
-      pid_t child = startMorvik({"-r-", "-l", "big.txt"}, "out.txt");
-      if (waitForTemporary(child) == 0) {
+      RunningProgram morvik(kMorvik, {"-r-", "-l", "big.txt"}, "out.txt");
+      if (!morvik.stopOnceWritten(".who", ".tmp")) {
         // Done before it could be caught: its text is whole; try again.
         for (const std::string& name : outputsLeft()) fs::remove(name);
         continue;
       }
       ++caught;
-      kill(child, SIGSTOP);
-      kill(child, signal);
-      kill(child, SIGCONT);
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
+      int status = morvik.endBy(signal);
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
       EXPECT_EQ(fileBytes("out.txt"), "") << signal;
       EXPECT_EQ(outputsLeft(), std::set<std::string>{}) << signal;
     }
     EXPECT_EQ(caught, 1) << "no run of signal " << signal << " was caught in the middle";
   }
+}
+
+// SIGKILL leaves the temporary behind; the next run's clean-up removes it (unless "-r-"),
+// but never the temporary of a run that is still going, stopped here in the middle.
+TEST_F(MorvikOutputs, TheCleanUpRemovesOnlyTheTemporariesOfEndedRuns) {
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "a\r\n");
+  std::string source;
+  const std::string line(62, 'x');
+  while (source.size() < 96u << 20) source += line + "\r\n";
+  putFile("big.txt", source);
+  source.clear();
+  auto temporaries = [] {
+    std::set<std::string> names = outputsLeft();
+    std::erase_if(names, [](const std::string& name) { return !name.ends_with(".tmp"); });
+    return names;
+  };
+  for (int trial = 0; trial < 5 && temporaries().empty(); ++trial) {
+    RunningProgram killed(kMorvik, {"-r-", "big.txt"});
+    if (killed.stopOnceWritten(".who", ".tmp")) killed.endBy(SIGKILL);
+  }
+  const std::set<std::string> left = temporaries();
+  ASSERT_EQ(left.size(), 1u) << "no run was caught in the middle";
+  EXPECT_EQ(runCommand("'" + kMorvik + "' -r- >/dev/null 2>&1"), 0);
+  EXPECT_EQ(temporaries(), left);
+
+  RunningProgram live(kMorvik, {"-r-", "big.txt"});
+  ASSERT_TRUE(live.stopOnceWritten(".who", ".tmp"));
+  std::set<std::string> both = temporaries();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(runCommand("'" + kMorvik + "' >/dev/null 2>&1"), 0);
+  std::set<std::string> kept = temporaries();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FALSE(left.count(*kept.begin())) << "the ended run's temporary is still there";
+  EXPECT_NE(kept.begin()->find("." + std::to_string(live.pid()) + "-"), std::string::npos);
 }
 
 }  // namespace
