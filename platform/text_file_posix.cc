@@ -297,15 +297,17 @@ void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
   if (keep) writeAllBuffered();
   if (owned_ && ::close(fd_) != 0) failed_ = true;
-  fd_ = -1;
-  owned_ = false;
-  used_ = 0;
   if (mode_ == Mode::kReplace) {
     bool kept = finishReplacement(temporary_, path_, keep && !failed_);
     if (keep && !kept) failed_ = true;
-    keepOnInterrupt(temporary_);
-    temporary_.clear();
   }
+  // A new text ended here is never named (close() and publishAs() name one).
+  if (mode_ == Mode::kNew) unlink(temporary_.c_str());
+  fd_ = -1;
+  owned_ = false;
+  used_ = 0;
+  keepOnInterrupt(temporary_);
+  temporary_.clear();
 }
 
 bool TextOut::startOnNewLine() {
