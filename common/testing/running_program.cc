@@ -1,5 +1,6 @@
 #include "common/testing/running_program.h"
 
+#include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,8 +55,8 @@ int RunningProgram::endBy(int signal) {
   if (pid_ <= 0) return -1;
   kill(pid_, signal);
   kill(pid_, SIGCONT);
-  int status = 0;
-  while (waitpid(pid_, &status, 0) < 0) {
+  int status = -1;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;
   return status;
