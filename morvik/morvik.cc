@@ -34,6 +34,7 @@ void takeLinesOption(const std::string& argument, MorvikOptions& options) {
     return;
   }
   options.inputName = argument;
+  options.inputNamed = true;
   options.linesPerPost = kDefaultLinesPerPost;
 }
 
@@ -58,6 +59,7 @@ MorvikOptions parseMorvikOptions(const std::vector<std::string>& arguments) {
       takeLinesOption(argument, options);
     } else {
       options.inputName = argument;
+      options.inputNamed = true;
     }
   }
   return options;
@@ -173,7 +175,14 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   }
   headed << lineType->nextDateLine() << "\n";
 
-  platform::TextIn source(options.inputName);
+  // A source the user names may come through a pipe ("morvik /dev/stdin", "morvik <(...)");
+  // the default who.txt, as every fixed name, must be a regular file.
+  platform::TextIn source;
+  if (options.inputNamed) {
+    source.openStream(options.inputName);
+  } else {
+    source.open(options.inputName);
+  }
   if (!source.isOpen()) {
     err << options.inputName << "\n";
     finishHeadedText(headed, namer, out, err);

@@ -20,6 +20,8 @@ struct MorvikOptions {
   bool advanceSerial = false;
   int linesPerPost = 30;
   std::string inputName = "who.txt";
+  // The source was named on the command line: it may be a pipe or a device.
+  bool inputNamed = false;
   // 0 none, 1 usage without comments ("-V"), 2 with comments ("-VC").
   int usage = 0;
 };

@@ -116,7 +116,7 @@ int writeFullSwing(const std::string& fileName) {
   }
   fillCsvLineKeys();
   std::array<int, 38> w{};
-  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   for (int n = 1; n <= 37; ++n) {
     // A large negative weight over a small max leaves the int range; the clamp keeps the
     // conversion defined.
@@ -130,7 +130,7 @@ int writeFullSwing(const std::string& fileName) {
     return 0;
   }
   csvFileAge = fileAgeOf(kTarvoCsv);
-  platform::TextOut picture(kFullSwingText, platform::TextOut::Mode::kReplace);
+  platform::TextOut picture(kFullSwingText, platform::TextOut::Mode::kReplaceSynced);
   for (int n = 1; n <= 37; ++n) picture << fullSwingRow(w[n]) << "\n";
   if (picture.close()) return 1;
   writeErrorText("ofstream text(TARVO_TEXT)");

@@ -182,6 +182,11 @@ std::string defaultCsvLine(const std::string& key, int line) {
   return std::string();
 }
 
+std::string longCsvLineMessage(const std::string& fileName, std::size_t line) {
+  return fileName + ": line " + std::to_string(line) + " is longer than " +
+         std::to_string(kCsvLineChars) + " characters and was skipped";
+}
+
 bool editWeights(const std::string& fileName, const Options& options) {
   int k = options.outputLines >= 1 ? options.outputLines : 20;
   fillCsvLineKeys();
@@ -196,8 +201,7 @@ bool editWeights(const std::string& fileName, const Options& options) {
   Settings settings;
   for (std::size_t i = 0; i < input.size(); ++i) {
     if (input[i].size() > kCsvLineChars) {
-      writeErrorText(fileName + ": line " + std::to_string(i + 1) +
-                     " is longer than 383 characters and was skipped");
+      writeErrorText(longCsvLineMessage(fileName, i + 1));
       continue;
     }
     applyLine(input[i], lines, settings);
@@ -205,7 +209,7 @@ bool editWeights(const std::string& fileName, const Options& options) {
   completeSettings(lines, settings, k);
 
   // Replaced whole: a run reading the file at the same time sees the old one or this one.
-  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   for (int i = 1; i <= kCsvLines; ++i) out << lines[i] << "\n";
   if (!out.close()) {
     writeErrorText(kCsvNotWritten);

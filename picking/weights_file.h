@@ -38,6 +38,10 @@ void fillCsvLineKeys();
 // is skipped (reported in "error.txt"); the lines after it are still read.
 bool editWeights(const std::string& fileName, const Options& options);
 
+// The note in "error.txt" of a line longer than kCsvLineChars that a reader skipped; line
+// counts from 1.
+std::string longCsvLineMessage(const std::string& fileName, std::size_t line);
+
 // The canonical key of a trimmed key, with its line number in line; the empty text when
 // the key is not recognised (line then means nothing).
 std::string canonicalKey(const std::string& key, int& line);

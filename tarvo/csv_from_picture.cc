@@ -15,7 +15,7 @@ constexpr int kBalls = 37;
 
 int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFrom) {
   encodeRuns(width, height, true);
-  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   if (!csv.isOpen()) return -1;
   // Rows past the picture's height weigh 0, so a short picture still gives every ball
   // its own line and line 38 its From value.

@@ -63,7 +63,7 @@ bool expandKun(const std::string& fileName) {
     writeErrorText(kun.message);
     return false;
   }
-  platform::TextOut text("tarvo.txt", platform::TextOut::Mode::kReplace);
+  platform::TextOut text("tarvo.txt", platform::TextOut::Mode::kReplaceSynced);
   if (!text.isOpen()) {
     writeErrorText("ofstream text(TARVO_TEXT)");
     return false;

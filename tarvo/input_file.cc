@@ -76,7 +76,11 @@ int convertXbm(Options& options) {
 }  // namespace
 
 int fileKind(const std::string& name) {
-  std::size_t dot = name.find('.');
+  // The folder part of a path ("./x.csv", "my.dir/p.xbm") has no say: the extension is
+  // the last component's, so a name with a folder goes the road of the same bare name.
+  std::size_t slash = name.rfind('/');
+  std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = name.find('.', start);
   if (dot == std::string::npos) return kTextDrawing;
   std::string extension = name.substr(dot);
   if (extension == ".csv") return kWeightsFile;

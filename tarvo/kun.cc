@@ -95,7 +95,7 @@ int Kun::writeKun(int width, int height) {
   encodeRuns(width, height, false);
   std::string bytes = kunHeader(width, height);
   bytes.append(runs.begin(), runs.begin() + runCount);
-  if (!platform::writeBinaryFile("tarvo.kun", bytes)) return -1;
+  if (!platform::writeBinaryFile("tarvo.kun", bytes, true)) return -1;
   return runCount;
 }
 
@@ -108,7 +108,7 @@ bool Kun::writeXbm(const std::string& fileName, int width, int height) {
 bool Kun::writeText(const std::string& fileName, int width, int height) {
   width = clampSide(width);
   height = clampSide(height);
-  platform::TextOut text(fileName, platform::TextOut::Mode::kReplace);
+  platform::TextOut text(fileName, platform::TextOut::Mode::kReplaceSynced);
   if (!text.isOpen()) {
     writeErrorText("ofstream text(file_name): " + fileName);
     return false;
@@ -146,7 +146,7 @@ bool writeXbmFile(const std::string& fileName, const Picture& source, int width,
   width = clampSide(width);
   height = clampSide(height);
   mirrorCells(source, width, height);
-  platform::TextOut xbm(fileName, platform::TextOut::Mode::kReplace);
+  platform::TextOut xbm(fileName, platform::TextOut::Mode::kReplaceSynced);
   if (!xbm.isOpen()) return false;
   xbm << "#define data_width " << width << "\n";
   xbm << "#define data_height " << height << "\n";

@@ -362,6 +362,39 @@ TEST_F(MorvikRun, ClosedStandardDescriptors) {
   EXPECT_EQ(fileBytes(*made.begin()), header(2, "12:35:21") + "\r\n");
 }
 
+// A source named on the command line may be a pipe or a device: standard input through
+// /dev/stdin, a FIFO (named like a headed text, so the clean-up would match it), /dev/null.
+// It is read as a file would be, and never removed or replaced.
+TEST_F(MorvikRun, ReadsAPipedSourceNamedOnTheCommandLine) {
+  const std::string headedAbc = header(2, "12:35:21") + "\r\na\r\nb\r\n\r\n" +
+                                header(3, "12:35:46") + "\r\nc\r\n";
+  struct Case {
+    const char* source;
+    std::string before;  // the shell's words in front of the run
+    std::string headed;
+  };
+  const Case cases[] = {
+      {"/dev/stdin", "printf 'a\\r\\nb\\r\\nc\\r\\n' | ", headedAbc},
+      {"who7-8.txt", "mkfifo who7-8.txt && (printf 'a\\r\\nb\\r\\nc\\r\\n' >who7-8.txt &) && ",
+       headedAbc},
+      {"/dev/null", "", header(2, "12:35:21") + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir own;
+    putFile("morvik.txt", kTemplate);
+    EXPECT_EQ(runCommand(c.before + "TZ=UTC timeout 20 " + kMorvik + " -w2 " + c.source + " >" +
+                         kStdout + " 2>" + kStderr),
+              0)
+        << c.source;
+    out = fileBytes(kStdout);
+    EXPECT_EQ(headed(), c.headed) << c.source;
+    EXPECT_EQ(fileBytes(kStderr), "") << c.source;
+    if (c.source[0] != '/') {
+      EXPECT_TRUE(std::filesystem::is_fifo(c.source));
+    }
+  }
+}
+
 // A FIFO under the template's or the source's name is no file: the run ends at once.
 TEST_F(MorvikRun, FifoNamesEndTheRunAtOnce) {
   struct Case {

@@ -149,7 +149,7 @@ void TOKRightDlg1::OKBtnClick(TObject*) {
   values = parseWeightEdits(texts);
   // Replaced whole, so a pick run or the watch never reads half a file, and a failed
   // write keeps the old one.
-  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   csv << weightsFileText(values, texts[kLogLine]);
   if (!csv.close()) {
     writeErrorText("ofstream csv_file(TARVO_CSV)");

@@ -165,7 +165,7 @@ int decrementFromManageText() {
   int decrement = 1;
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
-    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
+    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplaceSynced);
     out << "1\n9\n9\n1\n";
     out.close();
     return decrement;

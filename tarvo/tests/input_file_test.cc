@@ -7,13 +7,21 @@
 
 namespace {
 
-TEST(FileKind, ExtensionFromTheFirstDot) {
+// The extension runs from the first "." of the last path component; a name with a folder
+// goes the road of the same bare name.
+TEST(FileKind, ExtensionFromTheFirstDotOfTheLastComponent) {
   struct Case {
     const char* name;
     int kind;
   };
-  const Case cases[] = {{"a.csv", 0}, {"a.kun", 1},   {"a.xbm", 3}, {"a.txt", 2},    {"a", 2},
-                        {"a.XBM", 2}, {"a.b.xbm", 2}, {".csv", 0},  {"a.csv.bak", 2}};
+  const Case cases[] = {
+      {"a.csv", 0},         {"a.kun", 1},         {"a.xbm", 3},          {"a.txt", 2},
+      {"a", 2},             {"a.XBM", 2},         {"a.b.xbm", 2},        {".csv", 0},
+      {"a.csv.bak", 2},     {"./x.csv", 0},       {"../w.csv", 0},       {"data/x.csv", 0},
+      {"/home/u/x.kun", 1}, {"my.dir/p.xbm", 3},  {"my.dir/a.b.xbm", 2}, {"d.x/a.XBM", 2},
+      {"d.csv/a", 2},       {"d.csv/.csv", 0},    {"./tarvo.csv", 0},    {"d.kun/", 2},
+      {"a/b.c/d.csv", 0},   {"a.b/c.d/e.f.csv", 2},
+  };
   for (const Case& c : cases) EXPECT_EQ(fileKind(c.name), c.kind) << c.name;
 }
 

@@ -164,6 +164,79 @@ TEST_F(TarvoProgram, WindowModeRewritesWeightsFromThePicture) {
   }
 }
 
+// A hand-written comment line longer than 383 characters before the settings lines: every
+// road that rewrites tarvo.csv keeps the user's four settings, and error.txt notes the
+// skipped line.
+TEST_F(TarvoProgram, ALongLineKeepsTheSettingsBehindIt) {
+  const std::string comment = "#" + std::string(400, '-') + "\r\n";
+  const std::string derivedFrom = "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n";
+  struct Case {
+    const char* args;
+    std::string settings;
+    bool picture;  // the ball lines come from the picture
+  };
+  const Case cases[] = {
+      {"", derivedFrom, true},         {"-38-", kSettings, true},
+      {"-f", derivedFrom, true},       {"tarvo.xbm -n", derivedFrom, true},
+      {"-f -n", derivedFrom, true},    {"tarvo.csv", kSettings, false},
+  };
+  for (const Case& c : cases) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + comment + kSettings);
+    ASSERT_EQ(runner.run(c.args), 0) << c.args;
+    std::string csv = fileBytes("tarvo.csv");
+    ASSERT_GE(csv.size(), c.settings.size()) << c.args;
+    EXPECT_EQ(csv.substr(csv.size() - c.settings.size()), c.settings) << c.args;
+    if (!c.picture) {
+      EXPECT_EQ(csv, ballLines(std::vector<int>(37, 1)) + c.settings) << c.args;
+    }
+    EXPECT_EQ(fileBytes("error.txt"),
+              "tarvo.csv: line 38 is longer than 383 characters and was skipped\r\n")
+        << c.args;
+  }
+}
+
+// A file argument with a folder takes the road of the same bare name: "./w.csv" picks as
+// "w.csv" does (same pick text, same log) and draws nothing over tarvo.xbm; the folder's
+// name changes no option.
+TEST_F(TarvoProgram, AFolderInTheFileArgumentChangesNeitherRoadNorOptions) {
+  std::vector<int> weights;
+  for (int ball = 1; ball <= 37; ++ball) weights.push_back(ball % 7 + 1);
+  const std::string csv =
+      ballLines(weights) + "From,10\r\nLog,my.log\r\nRepeat,40\r\nSetting,77\r\n";
+  std::string firstPick;
+  std::string firstLog;
+  for (const char* args : {"w.csv", "./w.csv", "../work/w.csv", "./tarvo.csv"}) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    const std::string xbm = fileBytes("tarvo.xbm");
+    putFile("w.csv", csv);
+    putFile("tarvo.csv", csv);
+    ASSERT_EQ(runner.run(args), 0) << args;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), xbm) << args;
+    EXPECT_EQ(onlyTimeNamed("tru", ".txt"), "") << args;
+    std::string pick = fileBytes(onlyTimeNamed("pic", ".txt"));
+    std::string log = fileBytes("my.log");
+    ASSERT_EQ(pick.size(), 30 * 23u) << args;
+    ASSERT_GT(log.size(), 19u) << args;
+    log.erase(0, 19);  // the date and time of the run
+    if (firstPick.empty()) {
+      firstPick = pick;
+      firstLog = log;
+    }
+    EXPECT_EQ(pick, firstPick) << args;
+    EXPECT_EQ(log, firstLog) << args;
+  }
+  // "-cd3" holds, though the folder's name holds "-cd".
+  ProgramRunner runner;
+  writeCurvePicture();
+  std::filesystem::create_directory("old-cd");
+  std::filesystem::rename("tarvo.xbm", "old-cd/p.xbm");
+  ASSERT_EQ(runner.run("-cd3 old-cd/p.xbm"), 0);
+  EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(curveWeights(3)) + kDefaultTrailer);
+}
+
 TEST_F(TarvoProgram, FailedPreparationLeavesItsMessage) {
   writeCurvePicture();
   putFile("manage.txt", "99\r\n");  // every weight decremented to 0

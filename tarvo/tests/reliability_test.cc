@@ -3,7 +3,8 @@
 // run, a file argument that looks like a temporary file. Whatever happens, no file is
 // left partial, no success is shown over a failure and nothing blocks.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -127,6 +128,28 @@ TEST(TarvoReliability, ATextDrawingNamedLikeAPickTextSurvivesTheStartUpRemoval) 
   EXPECT_EQ(fileBytes("picture.txt"), drawing);
   EXPECT_FALSE(fs::exists("pic9-9-9.txt"));
   EXPECT_TRUE(fs::exists("tarvo.xbm")) << fileBytes("error.txt");
+}
+
+// Run by root in a user's folder, a run leaves the files it rewrites to their owner, with
+// their permissions, so that the user's next run can read its own weights.
+TEST(TarvoReliability, ARunByRootLeavesTheUsersFilesTheirs) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  ProgramRunner runner;
+  putFile("tarvo.csv", weightsFile(0, 3));
+  putFile("serial.txt", "5\r\n");
+  for (const char* name : {"tarvo.csv", "serial.txt"}) {
+    ASSERT_EQ(chown(name, 4321, 4322), 0);
+    ASSERT_EQ(chmod(name, 0600), 0);
+  }
+  ASSERT_EQ(runner.run("tarvo.csv"), 0);
+  EXPECT_EQ(fileBytes("serial.txt"), "6\r\n");  // both rewritten
+  for (const char* name : {"tarvo.csv", "serial.txt"}) {
+    struct stat info;
+    ASSERT_EQ(stat(name, &info), 0) << name;
+    EXPECT_EQ(info.st_uid, 4321u) << name;
+    EXPECT_EQ(info.st_gid, 4322u) << name;
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << name;
+  }
 }
 
 // Fills the disk of the current folder to its last byte.

@@ -314,6 +314,24 @@ TEST_F(MainWindow, CsvAndDecrementWriteTheWeightsFile) {
   EXPECT_FALSE(ended());
 }
 
+// A comment line too long to read before the settings: CSV and Decrement keep the
+// settings (From derived again behind the "38," key, as always) and note the line.
+TEST_F(MainWindow, CsvAndDecrementKeepTheSettingsBehindALongLine) {
+  const std::string balls = kCsv.substr(0, kCsv.find("From,"));
+  for (bool decrement : {false, true}) {
+    putFile("tarvo.csv", balls + "#" + std::string(400, '-') + "\r\n" +
+                             "From,7\r\nLog,a.log\r\nRepeat,30\r\nSetting,9\r\n");
+    (decrement ? Form1->Decrement1 : Form1->CSV1)->Click();
+    std::string csv = fileBytes("tarvo.csv");
+    const std::string settings = "From,10\r\nLog,a.log\r\nRepeat,30\r\nSetting,9\r\n";
+    ASSERT_GE(csv.size(), settings.size());
+    EXPECT_EQ(csv.substr(csv.size() - settings.size()), settings) << decrement;
+    EXPECT_EQ(fileBytes("error.txt"),
+              "tarvo.csv: line 38 is longer than 383 characters and was skipped\r\n");
+    EXPECT_FALSE(ended());
+  }
+}
+
 TEST_F(MainWindow, CsvThatCannotBeWrittenEndsWithNoCsv) {
   std::filesystem::remove("tarvo.csv");
   std::filesystem::create_directory("tarvo.csv");
