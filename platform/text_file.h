@@ -169,8 +169,8 @@ bool readBinaryFile(const std::string& path, std::string& bytes);
 // as kReplaceSynced); false, with the old file intact, when it cannot be written whole.
 bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synced = false);
 
-// A binary file written in place: opened truncating, each write puts its bytes as they are
-// at the offset given and hands them to the system at once.
+// A new binary file written in place: each write puts its bytes as they are at the offset
+// given and hands them to the system at once.
 class BinaryOut {
  public:
   BinaryOut() = default;
@@ -178,7 +178,6 @@ class BinaryOut {
   BinaryOut(const BinaryOut&) = delete;
   BinaryOut& operator=(const BinaryOut&) = delete;
 
-  bool open(const std::string& path);
   // Creates path as a new file, exclusively: a name that exists (a link too) is left as it
   // is and gives kTaken.
   NewName create(const std::string& path);

@@ -609,12 +609,6 @@ bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synce
   return finishReplacement(temporary, target, written && closed);
 }
 
-bool BinaryOut::open(const std::string& path) {
-  close();
-  fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return isOpen();
-}
-
 NewName BinaryOut::create(const std::string& path) {
   close();
   fd_ = aboveStandardDescriptors(
