@@ -104,6 +104,7 @@ bool readTemplate(std::string& line, platform::TextOut& err) {
     err << kTemplateText << "\n";
     return false;
   }
+  in.skipByteOrderMark();
   PieceReader reader(in, kMainLineBytes);
   if (!reader.next(line)) {
     err << "morvikt_text.getline(c, MAIN_BUFFER_SIZE): " << kTemplateText << "\n";

@@ -40,6 +40,7 @@ bool loadWeights(Pickable& chooser) {
     writeErrorText("ifstream csv_file(TARVO_CSV)");
     return false;
   }
+  in.skipByteOrderMark();
   std::string line;
   for (int n = 1; n <= kCsvLines; ++n) {
     if (!in.readLine(kCsvLineChars, line)) {
@@ -97,6 +98,7 @@ int writeFullSwing(const std::string& fileName) {
     writeErrorText(fileName);
     return 0;
   }
+  in.skipByteOrderMark();
   std::string logName = "TV.LOG";
   std::array<int, kCsvLines + 1> v{};
   int max = 0;

@@ -11,6 +11,7 @@
 #include "common/error_text.h"
 #include "common/file_helpers.h"
 #include "common/time_name.h"
+#include "picking/boundary_text.h"
 #include "picking/random_table.h"
 #include "picking/run_steps.h"
 #include "platform/clock.h"
@@ -67,7 +68,7 @@ TimeName pickTextNamer() {
 template <class Chooser>
 class Drawing {
  public:
-  Drawing(Chooser& chooser, int from, int count, platform::TextOut& boundary)
+  Drawing(Chooser& chooser, int from, int count, BoundaryText& boundary)
       : chooser_(chooser),
         start_(tableStart(from, count)),
         count_(count),
@@ -89,7 +90,7 @@ class Drawing {
     for (int n = 0; n < kBallsPerLine;) {
       int ball = chooser_.pick(randomTable[u_]);
       if (++u_ >= count_) {
-        boundary_ << "u >= table_size\n";
+        boundary_.drawWrapped();
         u_ = start_;
       }
       // A result outside 0..99 (no ball from the weighted search, or a many-one entry
@@ -118,7 +119,7 @@ class Drawing {
   Chooser& chooser_;
   int start_;
   int count_;
-  platform::TextOut& boundary_;
+  BoundaryText& boundary_;
   int u_;
   // 0 and 38..99 count towards a line but are never written, so their marks stay set.
   std::array<bool, 100> marks_{};
@@ -196,10 +197,9 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
     return result;
   }
 
-  // Truncated here, then appended to, so that the wrap lines follow whatever a Tint
-  // refill (which truncates the same file) has written in between.
-  platform::TextOut boundary(kBoundaryText);
-  boundary.open(kBoundaryText, platform::TextOut::Mode::kAppend);
+  // Truncated here; the wrap lines follow whatever a Tint refill (which truncates the same
+  // file) has written in between.
+  BoundaryText boundary;
 
   result.code = RunResult::PICKED;
   // Lines go to both files a batch at a time, whole lines each.

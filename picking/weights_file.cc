@@ -1,7 +1,8 @@
 #include "picking/weights_file.h"
 
+#include <algorithm>
 #include <climits>
-#include <vector>
+#include <cstring>
 
 #include "common/error_text.h"
 #include "common/file_helpers.h"
@@ -33,22 +34,35 @@ constexpr int kDefaultRepeat = 420;
 constexpr int kRepairedFrom = 400;
 const char* const kDefaultLog = "TV.LOG";
 
-// The file's lines as a text-mode reader sees them, each with the length it has on disk
-// (long ones included, so that the caller can skip them). False when it cannot be opened.
-bool readLines(const std::string& name, std::vector<std::string>& lines) {
+// Hands each line of the file, as a text-mode reader sees it, to take(line, tooLong). Of a
+// line longer than kCsvLineChars only the start is kept (tooLong then set), so the memory
+// used stays the same whatever the file's size. False when it cannot be opened.
+template <class Take>
+bool forEachLine(const std::string& name, Take take) {
   platform::TextIn in(name);
   if (!in.isOpen()) return false;
-  std::string text;
+  in.skipByteOrderMark();
+  constexpr std::size_t kKept = kCsvLineChars + 1;
+  std::string line;
+  line.reserve(kKept);
+  bool pending = false;  // characters after the last line end
   char buffer[65536];
   std::size_t n;
-  while ((n = in.read(buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
+  while ((n = in.read(buffer, sizeof buffer)) > 0) {
+    for (std::size_t at = 0; at < n;) {
+      const void* found = std::memchr(buffer + at, '\n', n - at);
+      std::size_t stop = found == nullptr ? n : static_cast<std::size_t>(
+                                                    static_cast<const char*>(found) - buffer);
+      line.append(buffer + at, std::min(stop - at, kKept - line.size()));
+      pending = pending || stop > at;
+      if (found == nullptr) break;
+      take(line, line.size() > kCsvLineChars);
+      line.clear();
+      pending = false;
+      at = stop + 1;
+    }
   }
+  if (pending) take(line, line.size() > kCsvLineChars);
   return true;
 }
 
@@ -193,18 +207,24 @@ bool editWeights(const std::string& fileName, const Options& options) {
   std::array<std::string, kCsvLines + 1> lines;
   for (int i = 1; i <= kCsvLines; ++i) lines[i] = defaultCsvLine(csvLineKeys[i], i);
 
-  std::vector<std::string> input;
-  if (!readLines(fileName, input)) {
+  Settings settings;
+  std::size_t lineNumber = 0;
+  std::size_t lastLongLine = 0;
+  bool opened = forEachLine(fileName, [&](const std::string& line, bool tooLong) {
+    ++lineNumber;
+    if (tooLong) {
+      lastLongLine = lineNumber;
+    } else {
+      applyLine(line, lines, settings);
+    }
+  });
+  if (!opened) {
     writeErrorText(fileName);
     return false;
   }
-  Settings settings;
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    if (input[i].size() > kCsvLineChars) {
-      writeErrorText(longCsvLineMessage(fileName, i + 1));
-      continue;
-    }
-    applyLine(input[i], lines, settings);
+  // The report names the last line skipped.
+  if (lastLongLine > 0) {
+    writeErrorText(longCsvLineMessage(fileName, lastLongLine));
   }
   completeSettings(lines, settings, k);
 

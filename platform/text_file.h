@@ -137,6 +137,9 @@ class TextIn {
   bool openStream(const std::string& path);
   bool isOpen() const { return fd_ >= 0; }
   void close();
+  // Skips a UTF-8 byte order mark at the start of the file, as editors put one in front of
+  // a text; call it right after open(). False when there is none.
+  bool skipByteOrderMark();
 
   // Reads one line of at most maxChars characters into line, without its line end.
   // False at the end of the file, or when the line is longer: the reading then ends for
@@ -162,6 +165,9 @@ class TextIn {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 };
+
+// The UTF-8 byte order mark.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The whole file as bytes; false when it cannot be opened or read.
 bool readBinaryFile(const std::string& path, std::string& bytes);

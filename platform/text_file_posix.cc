@@ -479,6 +479,13 @@ void TextIn::close() {
   fd_ = -1;
 }
 
+bool TextIn::skipByteOrderMark() {
+  if (!isOpen() || begin_ != 0 || (end_ == 0 && !fill())) return false;
+  if (std::string_view(buffer_.get(), end_).substr(0, 3) != kByteOrderMark) return false;
+  begin_ = kByteOrderMark.size();
+  return true;
+}
+
 // Reads the next block; false at the end of the file or on a read error.
 bool TextIn::fill() {
   begin_ = end_ = 0;

@@ -21,6 +21,7 @@ void readManageText(int& decrement, int& cellClass) {
     out.close();
     return;
   }
+  in.skipByteOrderMark();
   std::string line;
   for (int number = 1; number <= 4 && in.readLine(kMaxTextLine, line); ++number) {
     int value = 0;

@@ -37,6 +37,7 @@ int drawLine(const std::string& line, int row);
 // where no file has the name (the drawing itself may): else on the next free serial.
 bool applyTruePatterns(const std::string& name);
 // Converts the drawing name into picture and "tarvo.xbm"; false (and "error.txt" says
-// what) when "false.txt" or the drawing cannot be read, or "tarvo.xbm" cannot be written
-// whole (the old one stays).
+// what) when "false.txt" or the drawing cannot be read, when it gives no cells (no line
+// read, or an empty last line: width or height 0), or "tarvo.xbm" cannot be written whole.
+// The old "tarvo.xbm" then stays.
 bool textToXbm(const std::string& name);

@@ -77,6 +77,13 @@ TEST_F(MorvikRun, WorkedExample) {
   EXPECT_EQ(fileBytes("remove_e.txt"), "who.txt\r\n");
 }
 
+TEST_F(MorvikRun, TemplateWithAByteOrderMark) {
+  putFile("morvik.txt", "\xEF\xBB\xBF" + kTemplate);
+  putFile("who.txt", "a\r\n");
+  EXPECT_EQ(run("-w2"), 0);
+  EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\na\r\n");
+}
+
 TEST_F(MorvikRun, BlockEndingWithTheTextEndsWithAHeader) {
   putFile("morvik.txt", kTemplate);
   putFile("who.txt", "a\r\nb\r\nc\r\nd");  // the last line without a line end

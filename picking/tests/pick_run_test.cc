@@ -258,6 +258,36 @@ TEST_F(PickRun, TintRefillsAndDrawWrapsShareTheBoundaryFile) {
   EXPECT_EQ(fileBytes("boundary.txt"), wraps + "u >= table_size\r\n");
 }
 
+TEST_F(PickRun, TintOnATableOfOneNumberStopsWithTheLastRefillsLines) {
+  // One entry (or two, which a refill of 32 reads alike): every refill gives the same six
+  // words, so no line can take seven balls. The run stops (it once rewrote the boundary
+  // file at each of its 700,000 refills) and the file ends with the last refill's lines
+  // and the wrap lines drawn after the last full buffer of them.
+  const std::string r = "r >= table_size\r\n", u = "u >= table_size\r\n";
+  options_.useFenly = true;
+  struct Case {
+    const char* fenly;
+    int refillWraps;
+  };
+  const Case cases[] = {{"05 \r\n", 32}, {"x9 ", 32}, {"\x01\x02\x03\x04\x05\x06", 16}};
+  for (const Case& c : cases) {
+    putFile("fenly.txt", c.fenly);
+    putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "5"));
+    RunResult result = run();
+    EXPECT_EQ(result.code, RunResult::STOPPED) << c.fenly;
+    std::string boundary = fileBytes("boundary.txt");
+    std::string refills;
+    for (int k = 0; k < c.refillWraps; ++k) refills += r;
+    ASSERT_EQ(boundary.compare(0, refills.size(), refills), 0) << c.fenly;
+    std::size_t wraps = (boundary.size() - refills.size()) / u.size();
+    EXPECT_GT(wraps, 0u);
+    EXPECT_LE(wraps, 3856u);
+    std::string rest;
+    for (std::size_t k = 0; k < wraps; ++k) rest += u;
+    EXPECT_EQ(boundary.substr(refills.size()), rest) << c.fenly;
+  }
+}
+
 TEST_F(PickRun, BadWeightsFilesEndCleanly) {
   options_.editCsv = true;
   struct Case {

@@ -212,6 +212,14 @@ TEST(EditWeights, BadInputEndsWithACompleteFile) {
             expectedCsv({{1, "01,4"}, {3, "03,6"}}, "400", "TV.LOG", "420", "123456"));
   EXPECT_EQ(fileBytes("error.txt"),
             "in.csv: line 2 is longer than 383 characters and was skipped\r\n");
+  // Lines across the reader's 64 KB blocks: two long lines (the report names the last),
+  // a short line over a block's end, and a last line without a line end.
+  std::string across =
+      std::string(65530, ',') + "\r\n1,7\r\n" + std::string(70000, 'x') + "\r\n2,8";
+  EXPECT_EQ(edited(across),
+            expectedCsv({{1, "01,7"}, {2, "02,8"}}, "400", "TV.LOG", "420", "123456"));
+  EXPECT_EQ(fileBytes("error.txt"),
+            "in.csv: line 3 is longer than 383 characters and was skipped\r\n");
   // A line of exactly 383 characters is read.
   std::string value(380, '1');
   EXPECT_EQ(edited("05," + value + "\n"),

@@ -115,6 +115,34 @@ TEST(TextIn, ReadGivesCrLfAsOneLineEnd) {
   EXPECT_EQ(std::string(buffer, n), "12 34\n56\n");
 }
 
+TEST(TextIn, SkipsAByteOrderMarkAtTheStartOnly) {
+  ScratchDir dir;
+  struct Case {
+    std::string bytes;
+    bool skipped;
+    const char* text;  // what read() gives after the skip
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF" "01,5\r\n", true, "01,5\n"},
+      {"\xEF\xBB\xBF", true, ""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFx", true, "\xEF\xBB\xBFx"},  // only the first
+      {"\xEF\xBB" "x", false, "\xEF\xBBx"},
+      {"", false, ""},
+      {"01,5", false, "01,5"},
+  };
+  for (const Case& c : cases) {
+    putFile("in.txt", c.bytes);
+    platform::TextIn in("in.txt");
+    EXPECT_EQ(in.skipByteOrderMark(), c.skipped) << c.text;
+    EXPECT_FALSE(in.skipByteOrderMark()) << c.text;
+    char buffer[16];
+    std::size_t n = in.read(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, n), c.text);
+  }
+  platform::TextIn closed;
+  EXPECT_FALSE(closed.skipByteOrderMark());
+}
+
 TEST(BinaryFile, RoundTripsEveryByte) {
   ScratchDir dir;
   std::string bytes;

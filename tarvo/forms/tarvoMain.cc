@@ -170,6 +170,7 @@ int decrementFromManageText() {
     out.close();
     return decrement;
   }
+  in.skipByteOrderMark();
   std::string line;
   int value = 0;
   if (in.readLine(kManageLineLimit, line) && leadingInt(line, value)) decrement = value;

@@ -334,6 +334,72 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
   }
 }
 
+TEST_F(TarvoProgram, ADrawingOfNoCellsKeepsTheUsersPicture) {
+  // A first line longer than a drawing line ends the reading before any cell; through the
+  // true pass the drawing read is the true-pass one.
+  const std::string tooLong = std::string(9728, '#') + "\r\n##\r\n";
+  for (bool truePass : {false, true}) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    std::string picture = fileBytes("tarvo.xbm");
+    if (truePass) putFile("true.txt", "x\r\n");
+    putFile("d.txt", tooLong);
+    ASSERT_EQ(runner.run("d.txt"), 0) << truePass;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), picture) << truePass;
+    std::string read = truePass ? onlyTimeNamed("tru", ".txt") : "d.txt";
+    EXPECT_EQ(fileBytes("error.txt"), read + " gives no cells: width = 0, height = 0\r\n");
+  }
+}
+
+// A UTF-8 byte order mark, as editors put one in front of a text, is skipped in every
+// text the user writes for tarvo.
+TEST_F(TarvoProgram, ByteOrderMarksInFrontOfTheInputsAreSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string defaults = "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
+  {
+    // The weights file: ball 1 keeps its weight.
+    ProgramRunner runner;
+    std::vector<int> weights(37, 0);
+    std::string csv = bom;
+    for (int ball = 1; ball <= 7; ++ball) {
+      weights[ball - 1] = ball;
+      csv += key(ball) + std::to_string(ball) + "\r\n";
+    }
+    putFile("w.csv", csv);
+    ASSERT_EQ(runner.run("w.csv"), 0);
+    EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(weights) + defaults);
+    EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")).size(), 20u * 23u);
+  }
+  {
+    // manage.txt: its decrement.
+    ProgramRunner runner;
+    writeCurvePicture();
+    putFile("manage.txt", bom + "3\r\n9\r\n9\r\n0\r\n");
+    ASSERT_EQ(runner.run("-c"), 0);
+    EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(curveWeights(3)) + kDefaultTrailer);
+  }
+  {
+    // A drawing and both pattern files.
+    ProgramRunner runner;
+    putFile("true.txt", bom + "ab\r\n");
+    putFile("false.txt", bom + "x\r\n");
+    putFile("d.txt", bom + "xab#\r\n");
+    ASSERT_EQ(runner.run("d.txt"), 0);
+    EXPECT_EQ(fileBytes(onlyTimeNamed("tru", ".txt")), "x\"#\r\n");
+    EXPECT_EQ(fileBytes("tarvo.xbm"),
+              "#define data_width 3\r\n#define data_height 1\r\nstatic char data_bits[] = {\r\n"
+              "0x06\r\n};\r\n");
+  }
+  {
+    // The random-number file, its values the balls under "-w-".
+    ProgramRunner runner;
+    putFile("fenly.txt", bom + "01 02 03 04 05 06 07 \r\n");
+    putFile("w.csv", ballLines(std::vector<int>(37, 1)) + "From,0\r\nLog,TV.LOG\r\nRepeat,1\r\n");
+    ASSERT_EQ(runner.run("-w- w.csv"), 0);
+    EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")), "01 02 03 04 05 06 07 \r\n");
+  }
+}
+
 TEST_F(TarvoProgram, ConversionsWithSecondPassReachThePreparation) {
   std::vector<int> weights(37, 0);
   weights[0] = 5;

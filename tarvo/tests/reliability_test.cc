@@ -3,14 +3,14 @@
 // run, a file argument that looks like a temporary file. Whatever happens, no file is
 // left partial, no success is shown over a failure and nothing blocks.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -270,6 +270,37 @@ TEST(TarvoReliability, ASignalInTheMiddleOfAPickRunLeavesNoPickText) {
     EXPECT_EQ(namesLike(".pic", ".tmp"), left);
     ASSERT_EQ(runner.run("tarvo.csv"), 0);
     EXPECT_EQ(namesLike(".pic", ".tmp"), std::set<std::string>{});
+  }
+}
+
+// Runs under an address-space limit of 200 MB (set in the child's shell), with inputs of
+// 512 MB that hold no data blocks: the weights file is read in bounded memory whatever its
+// size, and a run that runs out of memory (the "-g" run reads "fenly.txt" into its table)
+// ends with exit code 0 and its message in error.txt instead of an abort.
+TEST(TarvoReliability, AnExhaustedMemoryEndsTheRunWithItsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers need far more address space than the limit leaves";
+#endif
+  const std::string limited = "ulimit -v 200000; ";
+  {
+    // One line of 512 MB of NUL bytes, skipped as too long, then the weights.
+    ProgramRunner runner;
+    ASSERT_EQ(runCommand("truncate -s 512M big.csv"), 0);
+    std::ofstream(std::string("big.csv"), std::ios::app | std::ios::binary)
+        << "\r\n" << weightsFile(0, 3);
+    ASSERT_EQ(runCommand(limited + runner.command("big.csv") + " >/dev/null 2>&1"), 0);
+    EXPECT_EQ(fileBytes("error.txt"),
+              "big.csv: line 1 is longer than 383 characters and was skipped\r\n");
+    EXPECT_EQ(fileBytes("tarvo.csv"), weightsFile(0, 3));
+    EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")).size(), 3u * 23u);
+  }
+  {
+    ProgramRunner runner;
+    ASSERT_EQ(runCommand("truncate -s 512M fenly.txt"), 0);
+    putFile("w.csv", weightsFile(0, 3));
+    ASSERT_EQ(runCommand(limited + runner.command("-g w.csv") + " >/dev/null 2>&1"), 0);
+    EXPECT_EQ(fileBytes("error.txt"), "out of memory (std::bad_alloc)\r\n");
+    EXPECT_EQ(onlyTimeNamed("pic", ".txt"), "");
   }
 }
 

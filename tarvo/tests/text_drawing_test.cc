@@ -98,9 +98,30 @@ TEST_F(DrawingFileTest, WidthComesFromTheLastLine) {
   EXPECT_EQ(fileBytes("tarvo.xbm"),
             "#define data_width 1\r\n#define data_height 2\r\nstatic char data_bits[] = {\r\n"
             "0x07,\r\n0x01\r\n};\r\n");
-  putFile("d.txt", "##\r\n\r\n");
+}
+
+TEST_F(DrawingFileTest, ADrawingOfNoCellsWritesNoPicture) {
+  struct Case {
+    std::string drawing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"##\r\n\r\n", "d.txt gives no cells: width = 0, height = 2\r\n"},  // empty last line
+      {"", "d.txt gives no cells: width = 0, height = 0\r\n"},
+      // A first line longer than a line can be ends the reading at once.
+      {std::string(9728, '#') + "\r\n#\r\n", "d.txt gives no cells: width = 0, height = 0\r\n"},
+  };
+  for (const Case& c : cases) {
+    putFile("tarvo.xbm", "mine\r\n");
+    putFile("d.txt", c.drawing);
+    EXPECT_FALSE(textToXbm("d.txt")) << c.message;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), "mine\r\n") << c.message;
+    EXPECT_EQ(fileBytes("error.txt"), c.message);
+  }
+  // The longest line that can be read still draws its first 40 cells.
+  putFile("d.txt", std::string(9727, '#') + "\r\n");
   ASSERT_TRUE(textToXbm("d.txt"));
-  EXPECT_NE(fileBytes("tarvo.xbm").find("data_width 0\r\n#define data_height 2\r\n"),
+  EXPECT_NE(fileBytes("tarvo.xbm").find("data_width 40\r\n#define data_height 1\r\n"),
             std::string::npos);
 }
 

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <optional>
 
 #include "common/testing/scratch_dir.h"
+#include "picking/random_table.h"
 #include "platform/process.h"
 
 namespace {
@@ -57,6 +61,32 @@ TEST(WinMain, FailedPreparationOpensNoWindow) {
   putFile("manage.txt", "99\r\n");
   EXPECT_FALSE(runWinMain({}));
   EXPECT_EQ(fileBytes("error.txt"), "sum < EPSILON\r\n");
+}
+
+// Memory that runs out on the window road (here in place of the window) ends the run
+// like the command-line roads: exit code 0, the message in error.txt, the random table
+// that the preparation left loaded given back.
+TEST(WinMain, AnExhaustedMemoryIsReportedAndEndsTheRun) {
+  ScratchDir dir;
+  runWinMain({"-y"});
+  putFile("tarvo.csv", kCsv);
+  const char* arguments[] = {"tarvo", "-g"};
+  platform::setCommandLine(2, arguments);
+  EXPECT_EQ(WinMain([] {
+              EXPECT_FALSE(randomTable.empty());
+              throw std::bad_alloc();
+            }),
+            0);
+  EXPECT_EQ(fileBytes("error.txt"), "out of memory (std::bad_alloc)\r\n");
+  EXPECT_TRUE(randomTable.empty());
+
+  // The window's handlers: an exhausted memory is reported (and ends the window), any
+  // other exception is left to the exception box.
+  std::filesystem::remove("error.txt");
+  EXPECT_FALSE(reportedOutOfMemory(std::runtime_error("x")));
+  EXPECT_FALSE(std::filesystem::exists("error.txt"));
+  EXPECT_TRUE(reportedOutOfMemory(std::bad_array_new_length()));
+  EXPECT_EQ(fileBytes("error.txt"), "out of memory (std::bad_alloc)\r\n");
 }
 
 TEST(WinMain, DrawingWithSecondPassOpensOnItsPicture) {
