@@ -28,6 +28,13 @@ std::vector<std::string> findFiles(const std::string& pattern);
 bool wildcardMatch(const std::string& pattern, const std::string& name);
 
 bool removeFile(const std::string& name);
+
+// What giving a file a new name came to: done, the name taken (a file or a link has it,
+// and keeps it), or failed otherwise.
+enum class NewName { kGiven, kTaken, kFailed };
+// Gives the file from the name to, atomically and never over an existing name: a name
+// that exists is left as it is (kTaken), and from keeps its own name then.
+NewName renameNoReplace(const std::string& from, const std::string& to);
 bool fileExists(const std::string& name);
 // True when both names exist and are the same file (one inode, by any spelling).
 bool sameFile(const std::string& a, const std::string& b);
