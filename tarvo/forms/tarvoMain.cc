@@ -6,13 +6,10 @@
 
 #include "common/error_text.h"
 #include "common/file_helpers.h"
-#include "picking/load_weights.h"
-#include "picking/number_text.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/display.h"
-#include "tarvo/csv_trailer.h"
 #include "tarvo/expand_kun.h"
 #include "tarvo/forms/Focus.h"
 #include "tarvo/forms/Version.h"
@@ -29,9 +26,6 @@ namespace {
 constexpr int kGridCells = 40;
 constexpr int kGridMargin = 12;  // the grid is this much wider and higher than its cells
 constexpr int kStatusHeight = 20;
-// File > Decrement reads manage.txt's first line through the window's own, smaller buffer:
-// 4223 characters, not the 9727 (kMaxTextLine) of the option reader.
-constexpr std::size_t kManageLineLimit = 4223;
 
 // The outer sizes of the cell classes 1 and 3, indexed by the cell width.
 constexpr std::array<int, 17> kHeights = {216, 216, 216, 216, 216, 256, 296, 376, 398,
@@ -159,30 +153,17 @@ TColor colorOf(CellFill fill) {
   }
 }
 
-// The decrement of File > Decrement: line 1 of manage.txt, 1 when it does not start with
-// a number; a missing manage.txt is created with its defaults.
-int decrementFromManageText() {
-  int decrement = 1;
-  platform::TextIn in(kManageText);
-  if (!in.isOpen()) {
-    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
-    out << "1\n9\n9\n1\n";
-    out.close();
-    return decrement;
-  }
-  std::string line;
-  int value = 0;
-  if (in.readLine(kManageLineLimit, line) && leadingInt(line, value)) decrement = value;
-  return decrement;
-}
-
 // The editor of the window, with the grid and the status line as its view.
 class GridView : public TComponent, public EditorView {
  public:
   GridView(TForm1& form, const EditorSettings& settings)
-      : TComponent(&form), form_(form), editor_(*this, settings, picture, changeMap) {}
+      : TComponent(&form),
+        form_(form),
+        editor_(*this, settings, picture, changeMap),
+        exports_(editor_, *this) {}
 
   PictureEditor& editor() { return editor_; }
+  PictureExports& exports() { return exports_; }
 
   void setCellText(int col, int row, const std::string& text) override {
     form_.StringGrid1->setCells(col, row, text);
@@ -199,6 +180,7 @@ class GridView : public TComponent, public EditorView {
  private:
   TForm1& form_;
   PictureEditor editor_;
+  PictureExports exports_;
 };
 
 }  // namespace
@@ -230,7 +212,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   buildControls();
   buildMenu();
   applySizes(settings);
-  editor_ = &(new GridView(*this, settings))->editor();
+  auto* view = new GridView(*this, settings);
+  editor_ = &view->editor();
+  exports_ = &view->exports();
   csvFileAge = fileAgeOf(kTarvoCsv);
 }
 
@@ -316,10 +300,6 @@ void TForm1::applySizes(const EditorSettings& settings) {
   Edit1->setBounds(0, gridHeight, gridWidth, kStatusHeight);
 }
 
-int TForm1::pictureWidth() const { return editor_->state().pictureWidth; }
-
-int TForm1::pictureHeight() const { return editor_->state().pictureHeight; }
-
 void TForm1::setStatusText(const std::string& text) { Edit1->setText(text); }
 
 void TForm1::setFocusBounds(const std::string& text, int left, int top, int right,
@@ -360,10 +340,7 @@ bool tarvoCsvTouched() {
 
 // File.
 
-void TForm1::writeCsvWithDecrement(int decrement) {
-  Kun& kun = editor_->kun();
-  kun.setDecrement(decrement);
-  kun.writeCsv(readCsvTrailer(), pictureWidth(), pictureHeight(), false);
+void TForm1::repairCsv() {
   bool repaired = currentOptions != nullptr && editWeights(kTarvoCsv, *currentOptions);
   if (OKRightDlg1 != nullptr) OKRightDlg1->loadCsv();
   // After the dialog's refill, whose own report of the same fault it replaces.
@@ -372,21 +349,23 @@ void TForm1::writeCsvWithDecrement(int decrement) {
   Close();
 }
 
-void TForm1::CSV1Click(TObject*) { writeCsvWithDecrement(0); }
-
-void TForm1::Decrement1Click(TObject*) { writeCsvWithDecrement(decrementFromManageText()); }
-
-void TForm1::KUN1Click(TObject*) { editor_->kun().writeKun(pictureWidth(), pictureHeight()); }
-
-void TForm1::Text1Click(TObject*) {
-  editor_->kun().writeText("tarvo.txt", pictureWidth(), pictureHeight());
+// A weights file that could not be written is told and left as it was: no repair of the
+// old one, and the window stays with its picture.
+void TForm1::CSV1Click(TObject*) {
+  if (exports_->writeCsv()) repairCsv();
 }
+
+void TForm1::Decrement1Click(TObject*) {
+  if (exports_->writeDecrementedCsv()) repairCsv();
+}
+
+void TForm1::KUN1Click(TObject*) { exports_->writeKun(); }
+
+void TForm1::Text1Click(TObject*) { exports_->writeText(); }
 
 void TForm1::Undo1Click(TObject*) { editor_->undo(); }
 
-void TForm1::XBM1Click(TObject*) {
-  editor_->kun().writeXbm("tarvo.xbm", pictureWidth(), pictureHeight());
-}
+void TForm1::XBM1Click(TObject*) { exports_->writeXbm(); }
 
 void TForm1::Exit1Click(TObject*) { Close(); }
 
@@ -394,9 +373,10 @@ void TForm1::Expand1Click(TObject*) {
   if (expandKun("tarvo.kun")) Close();
 }
 
+// The program ends once the full swing is written; a refusal or a failure keeps the window
+// open with the message on its status line.
 void TForm1::Fullswing1Click(TObject*) {
-  writeFullSwing(kTarvoCsv);
-  Close();
+  if (exports_->fullSwing()) Close();
 }
 
 // Go.

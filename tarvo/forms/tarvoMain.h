@@ -18,6 +18,7 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/timer.h"
 #include "tarvo/forms/picture_editor.h"
+#include "tarvo/forms/picture_exports.h"
 
 // The window's outer size for a cell class and cell size: the table of the cell widths 0
 // to 16 for cell classes 1 and 3 (and, beyond it, the size that holds the grid and the
@@ -121,14 +122,13 @@ class TForm1 : public widgets::TForm {
   void buildControls();
   void buildMenu();
   void applySizes(const EditorSettings& settings);
-  // tarvo.csv from the picture with this decrement, then the weights repaired; "NO_CSV"
-  // and the window closed when the repair fails. The Weight dialog is refilled either way.
-  void writeCsvWithDecrement(int decrement);
-  int pictureWidth() const;
-  int pictureHeight() const;
+  // The weights repaired after CSV or Decrement wrote them; "NO_CSV" and the window closed
+  // when the repair fails. The Weight dialog is refilled either way.
+  void repairCsv();
 
   // Owned by the form as its last component, so it goes before the grid it paints.
   PictureEditor* editor_ = nullptr;
+  PictureExports* exports_ = nullptr;
 };
 
 extern TForm1* Form1;
