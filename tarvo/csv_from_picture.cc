@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "tarvo/kun.h"
@@ -41,6 +40,6 @@ int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFro
   }
   csv << (useFrom ? "From," : "38,") << trailer;
   if (!csv.close()) return failedCsv();
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
   return runCount;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "platform/widgets/application.h"
@@ -215,7 +214,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   auto* view = new GridView(*this, settings);
   editor_ = &view->editor();
   exports_ = &view->exports();
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
 }
 
 void TForm1::buildControls() {
@@ -332,10 +331,7 @@ void TForm1::Timer1Timer(TObject*) {
 
 bool tarvoCsvTouched() {
   if (!platform::TextIn(kTarvoCsv).isOpen()) return true;
-  int age = fileAgeOf(kTarvoCsv);
-  if (age == csvFileAge) return false;
-  csvFileAge = age;
-  return true;
+  return restampCsvFile();
 }
 
 // File.

@@ -133,7 +133,8 @@ class TForm1 : public widgets::TForm {
 
 extern TForm1* Form1;
 
-// The watch on tarvo.csv: true when the file cannot be opened or its age differs from
-// csvFileAge (which then takes the new age). The program's own writes stamp csvFileAge, so
-// only outside changes and a vanished file are seen.
+// The watch on tarvo.csv: true when the file cannot be opened or differs from the program's
+// record of it (csvFileAge and the finer stamp, which then take the file as it is). The
+// program's own writes record the file, so only outside changes and a vanished file are
+// seen, any outside change at the next tick.
 bool tarvoCsvTouched();
