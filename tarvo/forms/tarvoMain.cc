@@ -189,17 +189,12 @@ TApplication* TForm1::application() const {
   return owner != nullptr ? owner : Application();
 }
 
-WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight) {
+WindowSize tableWindowSize(int cellClass, int cellWidth) {
   switch (cellClass) {
     case 1:
     case 3: {
-      if (cellWidth < 0) cellWidth = 0;
-      if (cellWidth < static_cast<int>(kWidths.size())) {
-        return {kWidths[cellWidth], kHeights[cellWidth]};
-      }
-      // Beyond the table: the frame around the grid and the status line, as the table's
-      // last rows have it (20 wider, 78 higher than the cells).
-      return {cellWidth * kGridCells + 20, cellHeight * kGridCells + 78};
+      if (cellWidth < 0 || cellWidth >= static_cast<int>(kWidths.size())) return {};
+      return {kWidths[cellWidth], kHeights[cellWidth]};
     }
     case 2: return {420, 478};
     default: return {380, 438};
@@ -285,16 +280,19 @@ void TForm1::buildMenu() {
   setMenu(MainMenu1);
 }
 
+// The table's size wherever it holds the grid, the status line and the menu bar (whose
+// rows the layer wraps to the width); otherwise just large enough, never below the table.
 void TForm1::applySizes(const EditorSettings& settings) {
-  WindowSize size = windowSizeFor(settings.cellClass, settings.cellWidth, settings.cellHeight);
-  setWidth(size.width);
-  setHeight(size.height);
+  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
+  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
+  WindowSize table = tableWindowSize(settings.cellClass, settings.cellWidth);
+  setWidth(std::max(table.width, gridWidth + 2 * kFrameSide));
+  setHeight(table.height);
+  if (ClientHeight() < gridHeight + kStatusHeight) setClientHeight(gridHeight + kStatusHeight);
   StringGrid1->Font()->setSize(gridFontSize(settings.cellClass, settings.cellWidth));
   StringGrid1->Font()->setBold(true);
   StringGrid1->setDefaultColWidth(settings.cellWidth);
   StringGrid1->setDefaultRowHeight(settings.cellHeight);
-  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
-  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
   StringGrid1->setBounds(0, 0, gridWidth, gridHeight);
   Edit1->setBounds(0, gridHeight, gridWidth, kStatusHeight);
 }

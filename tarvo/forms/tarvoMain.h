@@ -20,13 +20,14 @@
 #include "tarvo/forms/picture_editor.h"
 #include "tarvo/forms/picture_exports.h"
 
-// The window's outer size for a cell class and cell size: the table of the cell widths 0
-// to 16 for cell classes 1 and 3 (and, beyond it, the size that holds the grid and the
-// status line), fixed sizes for the other classes.
+// The window's outer size by the design's tables for a cell class and cell width: the
+// table of the cell widths 0 to 16 for cell classes 1 and 3 (0 by 0 beyond it), fixed
+// sizes for the other classes. The window takes it where it holds the grid, the status
+// line and the menu bar, and grows just enough where it does not.
 struct WindowSize {
   int width = 0, height = 0;
 };
-WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight);
+WindowSize tableWindowSize(int cellClass, int cellWidth);
 
 class TForm1 : public widgets::TForm {
  public:

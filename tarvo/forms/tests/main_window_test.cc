@@ -90,13 +90,17 @@ TEST_F(MainWindow, SizesFollowTheCellClassAndCellSize) {
       {"", -1, 380, 438, 9, 9, 16, "\x81\x8E"},
       {"-d-", -1, 380, 438, 9, 9, 6, "\x81\xA1"},
       {"-s12-12 -d-", -1, 500, 558, 12, 12, 6, "\x81\xA1"},
-      {"-s12-12", -1, 380, 438, 12, 12, 16, "\x81\x8E"},
-      {"-s4-4 -d-", -1, 180, 216, 4, 4, 6, "\x81\xA1"},
       {"-s12-12", 1, 500, 558, 12, 12, 7, "\x81\x9F"},
       {"-s3-3", 1, 180, 216, 3, 3, 1, "\x81\x9F"},
       {"", 2, 420, 478, 9, 9, 13, "\x99\xEE"},
-      // Beyond the table: the grid and the status line inside the frame.
-      {"-s20-15 -d-", -1, 820, 678, 20, 15, 6, "\x81\xA1"},
+      {"-s6-8", -1, 380, 438, 6, 8, 16, "\x81\x8E"},  // the table holds the grid
+      // Where the table does not hold the grid, the status line and the menu bar, the
+      // window grows just enough (the menu bar takes one row without a display).
+      {"-s12-12", -1, 500, 558, 12, 12, 16, "\x81\x8E"},
+      {"-s10-10", -1, 420, 478, 10, 10, 16, "\x81\x8E"},
+      {"-s4-4 -d-", -1, 180, 238, 4, 4, 6, "\x81\xA1"},
+      {"-s9-12 -d-", -1, 380, 558, 9, 12, 6, "\x81\xA1"},
+      {"-s20-15 -d-", -1, 820, 678, 20, 15, 6, "\x81\xA1"},  // beyond the table
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -126,6 +130,8 @@ TEST_F(MainWindow, SizesFollowTheCellClassAndCellSize) {
     EXPECT_EQ(status->Width(), grid->Width());
     EXPECT_EQ(status->Height(), 20);
     EXPECT_EQ(status->Text(), "0,0");
+    EXPECT_GE(Form1->ClientHeight(), status->Top() + status->Height());
+    EXPECT_GE(Form1->ClientWidth(), grid->Width());
   }
 }
 
