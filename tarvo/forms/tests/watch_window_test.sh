@@ -36,25 +36,31 @@ xdotool key --window "$main" alt+s; sleep 0.3; xdotool key w
 weight=$(window_named Weight)
 [ -n "$weight" ] || { fail "no Weight dialog"; kill $pid; exit 1; }
 
-# The phase of the ticks: the first tick after a rewrite repairs the file.
-rewrite 11
-for _ in $(seq 300); do seen 11 && break; sleep 0.01; done
-tick=$(now_ns)
-seen 11 || fail "the probe was not seen"
-# A later tick that lies well inside a 2-second step of the clock, 0.15 s after the first
-# rewrite and 0.15 s before the second.
-next=$((tick + 2000000000))
-phase=$(((next / 1000000) % 2000))
-[ "$phase" -lt 400 ] || [ "$phase" -gt 1600 ] && next=$((next + 1000000000))
-sleep_until $((next - 150000000))
-rewrite 21
-first=$(now_ns)
-for _ in $(seq 100); do seen 21 && break; sleep 0.01; done
-seen 21 || fail "the first rewrite was not seen"
-sleep_until $((next + 150000000))
-rewrite 22
-second=$(now_ns)
-[ $((first / 2000000000)) -eq $((second / 2000000000)) ] || echo "note: the rewrites straddled a 2-second step"
+# Two rewrites 0.3 s apart with a tick between them, inside one 2-second step of the clock.
+# The phase of the ticks comes from a probe (the first tick after a rewrite repairs the
+# file); on a loaded machine a tick can come late, and the attempt is then made again.
+scheduled=
+for attempt in 1 2 3 4 5; do
+  rewrite $((10 + attempt))
+  for _ in $(seq 300); do seen $((10 + attempt)) && break; sleep 0.01; done
+  seen $((10 + attempt)) || continue
+  tick=$(now_ns)
+  next=$((tick + 2000000000))
+  phase=$(((next / 1000000) % 2000))
+  if [ "$phase" -lt 400 ] || [ "$phase" -gt 1600 ]; then next=$((next + 1000000000)); fi
+  sleep_until $((next - 150000000))
+  rewrite 21
+  first=$(now_ns)
+  while ! seen 21 && [ "$(now_ns)" -lt $((first + 280000000)) ]; do sleep 0.01; done
+  seen 21 || continue
+  sleep_until $((first + 300000000))
+  rewrite 22
+  second=$(now_ns)
+  [ $((first / 2000000000)) -eq $((second / 2000000000)) ] || continue
+  scheduled=yes
+  break
+done
+[ -n "$scheduled" ] || fail "no two rewrites with a tick between them in one 2-second step"
 for _ in $(seq 150); do seen 22 && break; sleep 0.01; done
 seen 22 || fail "the second rewrite was not seen: $(head -1 tarvo.csv | od -c | head -1)"
 [ "$(text_at "$weight" 116 48)" = 22 ] || fail "the dialog shows $(text_at "$weight" 116 48)"
