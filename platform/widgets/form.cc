@@ -49,6 +49,7 @@ class FormMenuBar : public Fl_Group {
   void rebuild(TMenuItem* root) {
     clearRows();
     menus_.clear();
+    rowOf_.clear();
     for (int i = 0; i < root->Count(); ++i) {
       TMenuItem* item = root->Items(i);
       if (item->IsLine()) continue;
@@ -69,6 +70,8 @@ class FormMenuBar : public Fl_Group {
     for (const auto& menu : menus_) widths.push_back(titleWidth(menu.front()));
     std::vector<int> rowOf = wrapMenuTitles(widths, width);
     int rows = rowOf.empty() ? 1 : rowOf.back() + 1;
+    if (children() > 0 && rowOf == rowOf_ && width == w()) return rows;
+    rowOf_ = rowOf;
     clearRows();
     rowItems_.assign(static_cast<std::size_t>(rows), {});
     for (std::size_t i = 0; i < menus_.size(); ++i) {
@@ -162,6 +165,7 @@ class FormMenuBar : public Fl_Group {
   int face_;
   std::vector<std::vector<Fl_Menu_Item>> menus_;  // per menu: its title, then its items
   std::vector<std::vector<Fl_Menu_Item>> rowItems_;
+  std::vector<int> rowOf_;  // the row of each menu in the bars that stand
 };
 
 }  // namespace
