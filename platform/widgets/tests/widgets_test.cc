@@ -355,6 +355,7 @@ TEST(Form, OuterSizeIsClientPlusFrameAndMenu) {
   EXPECT_EQ(form.Height(), 282);
   TMainMenu* menu = new TMainMenu(&form);
   form.setMenu(menu);
+  EXPECT_EQ(form.MenuRows(), 1);  // no display: no text to measure, one row
   EXPECT_EQ(form.Height(), 282 + TForm::kMenuHeight);
   form.setHeight(438);
   form.setWidth(380);
