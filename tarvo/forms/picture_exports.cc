@@ -56,7 +56,8 @@ bool PictureExports::writeXbm() {
 
 bool PictureExports::writeKun() {
   const EditorState& s = editor_.state();
-  return mayWrite("tarvo.kun") && shown(editor_.kun().writeKun(s.pictureWidth, s.pictureHeight) >= 0);
+  return mayWrite("tarvo.kun") &&
+         shown(editor_.kun().writeKun(s.pictureWidth, s.pictureHeight) >= 0);
 }
 
 bool PictureExports::writeText() {

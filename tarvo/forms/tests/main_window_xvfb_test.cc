@@ -160,6 +160,13 @@ TEST(MainWindowOnDisplay, OpensAtTheTableSizeAndEndsWithCtrlQ) {
   }
 }
 
+// True once a window of this name shows (within 5 seconds).
+bool windowNamed(const std::string& name) {
+  return !output("timeout 5 xdotool search --sync --onlyvisible --name '^" + name +
+                 "$' | head -1")
+              .empty();
+}
+
 // File's item of this accelerator, with the menu opened by the mouse: keys typed into an
 // open menu are no grid keys, so the next tick leaves the status line as the item left it.
 void fileItem(const Tarvo& tarvo, const std::string& key) {
@@ -219,14 +226,14 @@ TEST(MainWindowOnDisplay, NarrowWindowWrapsItsMenuBar) {
              std::to_string(kMenuHeight + 9) + " click 1");
   pause(0.3);
   runCommand("xdotool key w");
-  EXPECT_NE(output("timeout 5 xdotool search --sync --onlyvisible --name '^Weight$' | head -1"), "");
+  EXPECT_TRUE(windowNamed("Weight"));
   runCommand("xdotool key Escape");
   pause(0.5);
   runCommand("xdotool mousemove --window " + tarvo.window() + " 24 " +
              std::to_string(2 * kMenuHeight + 9) + " click 1");
   pause(0.3);
   runCommand("xdotool key v");
-  EXPECT_NE(output("timeout 5 xdotool search --sync --onlyvisible --name '^Version$' | head -1"), "");
+  EXPECT_TRUE(windowNamed("Version"));
   runCommand("xdotool key Escape");
   pause(0.5);
   tarvo.keys("ctrl+q");
