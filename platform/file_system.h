@@ -21,6 +21,19 @@ std::string programDirectory();
 // bits, time in the low 16, 2-second steps); -1 for a missing name or a directory.
 int fileAge(const std::string& name);
 
+// A finer stamp of a file than its age: the modification time to the nanosecond, the size
+// and the file's identity (device and inode, which a replacement by rename changes). Two
+// stamps are equal only when nothing was seen to change; a missing name has exists false.
+struct FileStamp {
+  bool exists = false;
+  long long modifiedNs = 0;
+  long long size = 0;
+  unsigned long long device = 0, inode = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const std::string& name);
+
 // Names in the current directory matching pattern ("*" any run, "?" one character),
 // letters compared without regard to case, as the Windows search compared them.
 // Directories that match are listed too; "." and ".." never are.

@@ -48,6 +48,19 @@ int fileAge(const std::string& name) {
   return static_cast<int>((date << 16) | time);
 }
 
+FileStamp fileStamp(const std::string& name) {
+  FileStamp stamp;
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) return stamp;
+  stamp.exists = true;
+  stamp.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                     info.st_mtim.tv_nsec;
+  stamp.size = static_cast<long long>(info.st_size);
+  stamp.device = static_cast<unsigned long long>(info.st_dev);
+  stamp.inode = static_cast<unsigned long long>(info.st_ino);
+  return stamp;
+}
+
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
   std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
   auto same = [](char a, char b) {
