@@ -52,12 +52,7 @@ void reportUnwritable(int code, RunResult& result) {
 
 // The namer of "pic<serial>-<min>-<sec>.txt", its first name taken on the next serial.
 TimeName pickTextNamer() {
-  TimeName timeName;
-  timeName.separator = "-";
-  timeName.prefix = "pic";
-  timeName.stem = timeName.prefix;
-  timeName.suffix = ".txt";
-  TimeName::readSerial();
+  TimeName timeName("pic", ".txt");
   timeName.name(true);
   return timeName;
 }
@@ -191,7 +186,7 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   // The pick text appears under its name only once it is whole, and never over a file
   // that has the name (another run's pick text): it then takes the next free serial.
   TimeName pickNamer = pickTextNamer();
-  platform::TextOut pickText(pickNamer.lastName, platform::TextOut::Mode::kNew);
+  platform::TextOut pickText(pickNamer.lastName(), platform::TextOut::Mode::kNew);
   if (!pickText.isOpen()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
