@@ -3,38 +3,18 @@
 #include <string>
 
 #include "common/error_text.h"
+#include "common/random_number_text.h"
 #include "picking/boundary_text.h"
 #include "picking/pickable.h"
 #include "platform/text_file.h"
 
 std::vector<std::int8_t> randomTable;
-std::array<std::array<std::uint8_t, 256>, 256> digitPairTable{};
 
 namespace {
 
 constexpr int kEntriesPerRefill = 32;
 
-// Appends the numbers of one line to the table, up to capacity entries.
-void scanLine(const std::string& line, std::size_t capacity) {
-  for (std::size_t at = 0; at < line.size() && randomTable.size() < capacity; ++at) {
-    if (line[at] == ' ') continue;
-    if (at + 1 >= line.size()) return;  // a lone last character is dropped
-    auto c1 = static_cast<unsigned char>(line[at]);
-    auto c2 = static_cast<unsigned char>(line[at + 1] == ' ' ? '1' : line[at + 1]);
-    randomTable.push_back(static_cast<std::int8_t>(digitPairTable[c1][c2]));
-    ++at;
-  }
-}
-
 }  // namespace
-
-void initDigitPairTable() {
-  for (int first = 0; first < 10; ++first) {
-    for (int second = 0; second < 10; ++second) {
-      digitPairTable['0' + first]['0' + second] = static_cast<std::uint8_t>(10 * first + second);
-    }
-  }
-}
 
 bool readRandomNumberText(int& count) {
   std::string bytes;
@@ -51,7 +31,7 @@ bool readRandomNumberText(int& count) {
   in.skipByteOrderMark();
   std::string line;
   while (randomTable.size() < capacity && in.readLine(kRandomLineChars, line)) {
-    scanLine(line, capacity);
+    appendDigitPairs(line, capacity, randomTable);
   }
   count = static_cast<int>(randomTable.size());
   return true;

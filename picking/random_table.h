@@ -15,12 +15,9 @@ inline constexpr const char* kBoundaryText = "boundary.txt";
 inline constexpr std::size_t kRandomLineChars = 383;
 
 extern std::vector<std::int8_t> randomTable;
-// Two characters (as unsigned bytes) to a number: 0..99 for two decimal digits, else 0.
-extern std::array<std::array<std::uint8_t, 256>, 256> digitPairTable;
-
-void initDigitPairTable();
 // Replaces randomTable with the numbers of "fenly.txt" in the current directory (at most
-// its size in bytes / 3) and sets count to their number. False, with "error.txt"
+// its size in bytes / 3; each line's as appendDigitPairs reads them, up to the first line
+// longer than kRandomLineChars) and sets count to their number. False, with "error.txt"
 // rewritten and nothing changed, when the file cannot be opened.
 bool readRandomNumberText(int& count);
 // Empties randomTable and gives its memory back.

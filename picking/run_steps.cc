@@ -61,7 +61,6 @@ bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettin
     // Its result is not needed: the read below reports a file that is still missing.
     makeRandomNumber(settings, seed, start, useFenly)->write(manageMemo.path);
   }
-  initDigitPairTable();
   count = 0;
   if (!readRandomNumberText(count)) return false;
   chooser.tablePosition = start;

@@ -10,7 +10,6 @@ namespace {
 
 std::vector<int> tableOf(const std::string& file) {
   putFile("fenly.txt", file);
-  initDigitPairTable();
   int count = -1;
   EXPECT_TRUE(readRandomNumberText(count));
   EXPECT_EQ(count, static_cast<int>(randomTable.size()));
@@ -39,8 +38,6 @@ TEST(RandomNumberText, ReadsDigitPairs) {
   // A line longer than 383 characters ends the reading.
   std::string lines = "01 02 \n" + std::string(384, '3') + "\n04 \n";
   EXPECT_EQ(tableOf(lines), (std::vector<int>{1, 2}));
-  EXPECT_EQ(digitPairTable['9']['9'], 99);
-  EXPECT_EQ(digitPairTable['x']['9'], 0);
 }
 
 TEST(RandomNumberText, MissingFileChangesNothing) {

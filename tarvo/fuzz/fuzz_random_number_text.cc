@@ -9,7 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::writeBinaryFile(kRandomNumberText, {reinterpret_cast<const char*>(data), size});
-  initDigitPairTable();
   int count = -1;
   if (!readRandomNumberText(count)) __builtin_trap();
   if (count < 0 || static_cast<std::size_t>(count) > size / 3) __builtin_trap();
