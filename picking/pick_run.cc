@@ -150,21 +150,16 @@ void fillManageMemo(const Options& options) {
 
 RunResult pickBalls(const std::string& fileName, const Options& options) {
   RunResult result;
-  result.inputName = fileName;
-  RunSettings settings = copyRunSettings();
-  std::unique_ptr<Pickable> chooser = loadChooser(fileName, options, result);
-  if (!chooser) return result;
+  RunStart run = startRun(fileName, options, result);
+  if (!run.chooser) return result;
+  const RunSettings& settings = run.settings;
+  std::unique_ptr<Pickable>& chooser = run.chooser;
   int lineCount = chooser->lineCount;
   int from = chooser->from;
-  int seed = runSeed(chooser->setting);
-  std::unique_ptr<RandomNumber> generatorOwner =
-      makeRandomNumber(settings, seed, from, settings.sixBits);
-  generatorOwner->reseed();
-  manageMemo.seed = seed;
 
   int count = 0;
   bool tableReady =
-      setUpTable(*chooser, *generatorOwner, settings, seed, from, options.useFenly, count);
+      setUpTable(*chooser, *run.generatorOwner, settings, run.seed, from, options.useFenly, count);
   // The table is released on every road from here on.
   struct TableRelease {
     ~TableRelease() { releaseRandomTable(); }

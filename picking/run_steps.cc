@@ -48,6 +48,20 @@ std::unique_ptr<RandomNumber> makeRandomNumber(const RunSettings& s, int seed, i
                                         s.generatorKind, s.csv, sixBits, s.toFile);
 }
 
+RunStart startRun(const std::string& fileName, const Options& options, RunResult& result) {
+  RunStart start;
+  result.inputName = fileName;
+  start.settings = copyRunSettings();
+  start.chooser = loadChooser(fileName, options, result);
+  if (!start.chooser) return start;
+  start.seed = runSeed(start.chooser->setting);
+  start.generatorOwner =
+      makeRandomNumber(start.settings, start.seed, start.chooser->from, start.settings.sixBits);
+  start.generatorOwner->reseed();
+  manageMemo.seed = start.seed;
+  return start;
+}
+
 bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
                 int seed, int start, bool useFenly, int& count) {
   releaseRandomTable();
