@@ -49,6 +49,11 @@ void Pickable::sumWeights() const {
   }
 }
 
+void Pickable::drawFromTable(int start, int size) {
+  tablePosition = start;
+  tableSize = size;
+}
+
 std::string_view Weight::label(int ball) const { return foldedLabel(ball); }
 
 int Tint::pick(int) {
@@ -60,6 +65,11 @@ int Tint::pick(int) {
 }
 
 std::string_view Tint::label(int ball) const { return foldedLabel(ball); }
+
+void Tint::drawFromTable(int start, int size) {
+  Pickable::drawFromTable(start, size);
+  if (size > 0) refillBits(*this);
+}
 
 Mapping::Mapping() {
   initialize();
@@ -102,8 +112,4 @@ std::unique_ptr<Pickable> makePickable(const Options& options) {
   if (options.manyOne) return std::make_unique<Mapping>();
   if (options.useFenly) return std::make_unique<Tint>();
   return std::make_unique<Weight>();
-}
-
-bool drawsFromTable(const Pickable& chooser) {
-  return dynamic_cast<const Weight*>(&chooser) == nullptr;
 }

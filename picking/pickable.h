@@ -66,6 +66,12 @@ class Pickable {
   virtual int pick(int value) = 0;
   // Three bytes, the two digits and a blank; it stays valid as long as the chooser.
   virtual std::string_view label(int ball) const = 0;
+  // Whether the draws come from the random table: every chooser's but Weight's, which come
+  // from its RandomNumber's generator.
+  virtual bool drawsFromTable() const { return true; }
+  // The draws go on from entry start of a random table of size entries (tablePosition and
+  // tableSize); a Tint takes its first bits from there at once when the table has any.
+  virtual void drawFromTable(int start, int size);
 
   // Clears the buffer index, the table position and the sum, and builds the labels.
   void initialize();
@@ -130,6 +136,7 @@ class Weight final : public Pickable {
     return weightedSearch(randomNumber->generator->next());
   }
   std::string_view label(int ball) const override;
+  bool drawsFromTable() const override { return false; }
 };
 
 class Tint : public Pickable {
@@ -138,6 +145,7 @@ class Tint : public Pickable {
   ~Tint() override = default;
   int pick(int value) override;
   std::string_view label(int ball) const override;
+  void drawFromTable(int start, int size) override;
 };
 
 class Mapping : public Pickable {
@@ -168,5 +176,3 @@ extern std::array<int, 38> manyOneTable;
 // The chooser the options select: Transparent under "-w-", else Mapping for "-m", else
 // Tint for "-g", else Weight.
 std::unique_ptr<Pickable> makePickable(const Options& options);
-// True for the choosers that draw from the random table (all but Weight).
-bool drawsFromTable(const Pickable& chooser);

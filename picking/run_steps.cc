@@ -65,7 +65,7 @@ RunStart startRun(const std::string& fileName, const Options& options, RunResult
 bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
                 int seed, int start, bool useFenly, int& count) {
   releaseRandomTable();
-  if (!drawsFromTable(chooser)) {
+  if (!chooser.drawsFromTable()) {
     chooser.randomNumber = &generatorOwner;
     randomTable.assign(kZeroTableSize, 0);
     count = kZeroTableSize;
@@ -77,12 +77,8 @@ bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettin
   }
   count = 0;
   if (!readRandomNumberText(count)) return false;
-  chooser.tablePosition = start;
-  chooser.tableSize = count;
-  if (count == 0) {
-    writeErrorText("fenly.txt holds no numbers");
-    return false;
-  }
-  if (dynamic_cast<Tint*>(&chooser) != nullptr) refillBits(chooser);
-  return true;
+  chooser.drawFromTable(start, count);
+  if (count > 0) return true;
+  writeErrorText("fenly.txt holds no numbers");
+  return false;
 }

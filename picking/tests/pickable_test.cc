@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/testing/scratch_dir.h"
 #include "picking/random_number.h"
@@ -215,6 +216,30 @@ TEST(TintPick, SixWordsARefillAndTheNextAtTheSeventh) {
   releaseRandomTable();
 }
 
+// Set to draw from the table, a Tint takes its first 32 entries' bits at once (when the
+// table has any); the other choosers only note where to start.
+TEST(DrawFromTable, ATintTakesItsFirstBitsAtOnce) {
+  ScratchDir dir;
+  randomTable.assign(64, 1);
+  Tint tint;
+  tint.drawFromTable(10, 64);
+  EXPECT_EQ(tint.tableSize, 64);
+  EXPECT_EQ(tint.tablePosition, 42);
+  EXPECT_NE(tint.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  Transparent transparent;
+  transparent.drawFromTable(10, 64);
+  EXPECT_EQ(transparent.tableSize, 64);
+  EXPECT_EQ(transparent.tablePosition, 10);
+  EXPECT_EQ(transparent.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  releaseRandomTable();
+  std::filesystem::remove("boundary.txt");  // the refill's report
+  Tint empty;
+  empty.drawFromTable(10, 0);
+  EXPECT_EQ(empty.tablePosition, 10);
+  EXPECT_EQ(empty.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  EXPECT_FALSE(std::filesystem::exists("boundary.txt"));  // no refill, no wrap report
+}
+
 TEST(MakePickable, SelectionRule) {
   ScratchDir dir;
   struct Case {
@@ -238,7 +263,7 @@ TEST(MakePickable, SelectionRule) {
                        : dynamic_cast<Transparent*>(chooser.get()) ? "Transparent"
                                                                    : "?";
     EXPECT_STREQ(kind, c.kind);
-    EXPECT_EQ(drawsFromTable(*chooser), std::string(kind) != "Weight");
+    EXPECT_EQ(chooser->drawsFromTable(), std::string(kind) != "Weight");
     EXPECT_EQ(chooser->sum, 0);
     EXPECT_EQ(chooser->label(7), "07 ");
   }
