@@ -154,8 +154,8 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   if (!run.chooser) return result;
   const RunSettings& settings = run.settings;
   std::unique_ptr<Pickable>& chooser = run.chooser;
-  int lineCount = chooser->lineCount;
-  int from = chooser->from;
+  int lineCount = chooser->lineCount();
+  int from = chooser->from();
 
   int count = 0;
   bool tableReady =
@@ -169,7 +169,7 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
     return result;
   }
 
-  platform::TextOut log(chooser->logFileName, platform::TextOut::Mode::kAppend);
+  platform::TextOut log(chooser->logFileName(), platform::TextOut::Mode::kAppend);
   if (!log.isOpen()) {
     reportUnwritable(RunResult::NO_LOG, result);
     return result;

@@ -1,8 +1,10 @@
 #include "picking/pickable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/error_text.h"
+#include "picking/boundary_text.h"
 #include "picking/number_text.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
@@ -18,57 +20,76 @@ std::array<int, 38> manyOneTable = [] {
 }();
 
 void Pickable::initialize() {
-  bufferIndex = 0;
-  tablePosition = 0;
-  sum = 0;
-  weight[0] = 0;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    labels[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
+  bufferIndex_ = 0;
+  tablePosition_ = 0;
+  sum_ = 0;
+  weight_[0] = 0;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    labels_[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
   }
 }
 
 void Pickable::sumWeights() const {
-  searchedVersion_ = weight.version();
-  searchedScale_ = std::bit_cast<std::uint64_t>(scale);
+  searchedVersion_ = weight_.version();
+  searchedScale_ = std::bit_cast<std::uint64_t>(scale_);
   double running = 0;
   bool rise = true;
   for (int ball = 1; ball <= 37; ++ball) {
-    running += weight[ball];  // rounded after each addition, in ball order
+    running += weight_[ball];  // rounded after each addition, in ball order
     if (ball > 1 && !(running >= runningSum_[ball - 1])) rise = false;
     runningSum_[ball] = running;
   }
   // Guide k: the first ball whose running sum reaches the lowest target of the words whose
   // top bits are k. Targets only grow with the word while the scale is positive, so no
   // ball before it can reach a target of that bucket.
-  useGuide_ = rise && scale > 0 && std::isfinite(scale);
+  useGuide_ = rise && scale_ > 0 && std::isfinite(scale_);
   int ball = 1;
   for (std::uint32_t k = 0; useGuide_ && k < guide_.size(); ++k) {
-    double low = static_cast<double>(k << kGuideShift) * scale;
+    double low = static_cast<double>(k << kGuideShift) * scale_;
     while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
     guide_[k] = static_cast<std::uint8_t>(ball);
   }
 }
 
 void Pickable::drawFromTable(int start, int size) {
-  tablePosition = start;
-  tableSize = size;
+  tablePosition_ = start;
+  tableSize_ = size;
+}
+
+void Pickable::refillBits() {
+  constexpr int kEntriesPerRefill = 32;
+  bitBuffer_.fill(0);
+  bufferIndex_ = 0;
+  int size = std::min(tableSize_, static_cast<int>(randomTable.size()));
+  int wraps = 0;
+  for (int k = 0; k < kEntriesPerRefill && size > 0; ++k) {
+    tablePosition_ = tableStart(tablePosition_, size);
+    auto entry = static_cast<std::uint32_t>(randomTable[tablePosition_]) & 63u;
+    ++tablePosition_;
+    if (tablePosition_ >= size) {
+      ++wraps;
+      tablePosition_ = from_;
+    }
+    int bit = 6 * k;
+    int word = bit / 32, offset = bit % 32;
+    bitBuffer_[word] |= entry << offset;
+    if (offset > 26) bitBuffer_[word + 1] |= entry >> (32 - offset);
+  }
+  BoundaryText::refilled(wraps);
 }
 
 std::string_view Weight::label(int ball) const { return foldedLabel(ball); }
 
 int Tint::pick(int) {
-  if (bufferIndex >= 6) {
-    refillBits(*this);
-    bufferIndex = 0;
-  }
-  return weightedSearch(bitBuffer[bufferIndex++]);
+  if (bufferIndex() >= 6) refillBits();
+  return weightedSearch(nextBits());
 }
 
 std::string_view Tint::label(int ball) const { return foldedLabel(ball); }
 
 void Tint::drawFromTable(int start, int size) {
   Pickable::drawFromTable(start, size);
-  if (size > 0) refillBits(*this);
+  if (size > 0) refillBits();
 }
 
 Mapping::Mapping() {

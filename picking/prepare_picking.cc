@@ -32,8 +32,9 @@ RunResult preparePickingSteps(const std::string& fileName, const Options& option
   RunStart run = startRun(fileName, options, result);
   if (!run.chooser) return result;
   Pickable& chooser = *run.chooser;
-  int from = chooser.from;
-  int start = chooser.setting != 0 ? from : shiftedStart(from, chooser.repeat, *run.generatorOwner);
+  int from = chooser.from();
+  int start =
+      chooser.setting() != 0 ? from : shiftedStart(from, chooser.repeat(), *run.generatorOwner);
   int count = 0;
   // A table that cannot be set up is reported in "error.txt"; the window still opens.
   setUpTable(chooser, *run.generatorOwner, run.settings, run.seed, start, options.useFenly, count);

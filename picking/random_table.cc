@@ -4,17 +4,9 @@
 
 #include "common/error_text.h"
 #include "common/random_number_text.h"
-#include "picking/boundary_text.h"
-#include "picking/pickable.h"
 #include "platform/text_file.h"
 
 std::vector<std::int8_t> randomTable;
-
-namespace {
-
-constexpr int kEntriesPerRefill = 32;
-
-}  // namespace
 
 bool readRandomNumberText(int& count) {
   std::string bytes;
@@ -43,24 +35,3 @@ void releaseRandomTable() {
 }
 
 int tableStart(int start, int count) { return start >= 0 && start < count ? start : 0; }
-
-void refillBits(Pickable& chooser) {
-  chooser.bitBuffer.fill(0);
-  int size = chooser.tableSize;
-  if (size > static_cast<int>(randomTable.size())) size = static_cast<int>(randomTable.size());
-  int wraps = 0;
-  for (int k = 0; k < kEntriesPerRefill && size > 0; ++k) {
-    chooser.tablePosition = tableStart(chooser.tablePosition, size);
-    auto entry = static_cast<std::uint32_t>(randomTable[chooser.tablePosition]) & 63u;
-    ++chooser.tablePosition;
-    if (chooser.tablePosition >= size) {
-      ++wraps;
-      chooser.tablePosition = chooser.from;
-    }
-    int bit = 6 * k;
-    int word = bit / 32, offset = bit % 32;
-    chooser.bitBuffer[word] |= entry << offset;
-    if (offset > 26) chooser.bitBuffer[word + 1] |= entry >> (32 - offset);
-  }
-  BoundaryText::refilled(wraps);
-}

@@ -54,9 +54,9 @@ RunStart startRun(const std::string& fileName, const Options& options, RunResult
   start.settings = copyRunSettings();
   start.chooser = loadChooser(fileName, options, result);
   if (!start.chooser) return start;
-  start.seed = runSeed(start.chooser->setting);
+  start.seed = runSeed(start.chooser->setting());
   start.generatorOwner =
-      makeRandomNumber(start.settings, start.seed, start.chooser->from, start.settings.sixBits);
+      makeRandomNumber(start.settings, start.seed, start.chooser->from(), start.settings.sixBits);
   start.generatorOwner->reseed();
   manageMemo.seed = start.seed;
   return start;
@@ -66,7 +66,7 @@ bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettin
                 int seed, int start, bool useFenly, int& count) {
   releaseRandomTable();
   if (!chooser.drawsFromTable()) {
-    chooser.randomNumber = &generatorOwner;
+    chooser.drawFromGenerator(generatorOwner);
     randomTable.assign(kZeroTableSize, 0);
     count = kZeroTableSize;
     return true;

@@ -19,12 +19,12 @@ struct StubbedWeight {
     auto stub = std::make_unique<StubGenerator>();
     words = stub.get();
     owner.generator = std::move(stub);
-    chooser.randomNumber = &owner;
+    chooser.drawFromGenerator(owner);
     for (int ball = 1; ball <= 37; ++ball) {
-      chooser.weight[ball] = weights[ball - 1];
-      chooser.sum += weights[ball - 1];
+      chooser.setWeight(ball, weights[ball - 1]);
+      chooser.setSum(chooser.sum() + weights[ball - 1]);
     }
-    chooser.scale = chooser.sum * std::ldexp(1.0, -32);
+    chooser.setScale(chooser.sum() * std::ldexp(1.0, -32));
   }
   int pick(std::uint32_t r) {
     words->words.push_back(r);
@@ -65,7 +65,7 @@ TEST(WeightedSearch, FirstBallWhoseRunningSumReachesTheTarget) {
   }
   // Weights that do not add up to the sum leave the target unreached: no ball.
   StubbedWeight broken(equal);
-  broken.chooser.weight[37] = -100;
+  broken.chooser.setWeight(37, -100);
   EXPECT_EQ(broken.pick(0xFFFFFFFFu), -1);
 }
 
@@ -96,16 +96,16 @@ TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
     for (int k = 0; k < 300; ++k) {
       std::uint32_t r =
           k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
-      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale(), r)) << set << " " << r;
     }
     // A weight or a scale changed after the first search is seen by the next one.
-    w.chooser.weight[37] += 1e6;
+    w.chooser.setWeight(37, w.chooser.weight(37) + 1e6);
     weights[36] += 1e6;
-    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale, 0xFFFFFFFFu));
+    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale(), 0xFFFFFFFFu));
     for (double factor : {0.5, -1.0}) {
-      w.chooser.scale *= factor;
+      w.chooser.setScale(w.chooser.scale() * factor);
       std::uint32_t r = next();
-      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale(), r)) << set << " " << r;
     }
   }
 }
@@ -196,23 +196,22 @@ TEST(TintPick, SixWordsARefillAndTheNextAtTheSeventh) {
   randomTable.assign(64, 0);
   for (int i = 0; i < 64; ++i) randomTable[i] = static_cast<std::int8_t>(i < 32 ? 1 : 2);
   Tint tint;
-  for (int ball = 1; ball <= 37; ++ball) tint.weight[ball] = 1;
-  tint.sum = 37;
-  tint.scale = 37 * std::ldexp(1.0, -32);
-  tint.tableSize = 64;
-  refillBits(tint);
-  EXPECT_EQ(tint.tablePosition, 32);
-  const auto first = tint.bitBuffer;
+  for (int ball = 1; ball <= 37; ++ball) tint.setWeight(ball, 1);
+  tint.setSum(37);
+  tint.setScale(37 * std::ldexp(1.0, -32));
+  tint.drawFromTable(0, 64);  // the first refill
+  EXPECT_EQ(tint.tablePosition(), 32);
+  const auto first = tint.bitBuffer();
   // With equal weights 1 the ball is the target rounded up (ball 1 for a target of 0).
   for (int k = 0; k < 6; ++k) {
-    int ball = static_cast<int>(std::ceil(first[k] * tint.scale));
+    int ball = static_cast<int>(std::ceil(first[k] * tint.scale()));
     EXPECT_EQ(tint.pick(0), ball == 0 ? 1 : ball);
   }
-  EXPECT_EQ(tint.tablePosition, 32);
+  EXPECT_EQ(tint.tablePosition(), 32);
   tint.pick(0);
-  EXPECT_EQ(tint.tablePosition, 0);  // the seventh pick refilled from entries 32..63
-  EXPECT_EQ(tint.bufferIndex, 1);
-  EXPECT_NE(tint.bitBuffer, first);
+  EXPECT_EQ(tint.tablePosition(), 0);  // the seventh pick refilled from entries 32..63
+  EXPECT_EQ(tint.bufferIndex(), 1);
+  EXPECT_NE(tint.bitBuffer(), first);
   releaseRandomTable();
 }
 
@@ -223,20 +222,20 @@ TEST(DrawFromTable, ATintTakesItsFirstBitsAtOnce) {
   randomTable.assign(64, 1);
   Tint tint;
   tint.drawFromTable(10, 64);
-  EXPECT_EQ(tint.tableSize, 64);
-  EXPECT_EQ(tint.tablePosition, 42);
-  EXPECT_NE(tint.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  EXPECT_EQ(tint.tableSize(), 64);
+  EXPECT_EQ(tint.tablePosition(), 42);
+  EXPECT_NE(tint.bitBuffer(), (std::array<std::uint32_t, 6>{}));
   Transparent transparent;
   transparent.drawFromTable(10, 64);
-  EXPECT_EQ(transparent.tableSize, 64);
-  EXPECT_EQ(transparent.tablePosition, 10);
-  EXPECT_EQ(transparent.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  EXPECT_EQ(transparent.tableSize(), 64);
+  EXPECT_EQ(transparent.tablePosition(), 10);
+  EXPECT_EQ(transparent.bitBuffer(), (std::array<std::uint32_t, 6>{}));
   releaseRandomTable();
   std::filesystem::remove("boundary.txt");  // the refill's report
   Tint empty;
   empty.drawFromTable(10, 0);
-  EXPECT_EQ(empty.tablePosition, 10);
-  EXPECT_EQ(empty.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  EXPECT_EQ(empty.tablePosition(), 10);
+  EXPECT_EQ(empty.bitBuffer(), (std::array<std::uint32_t, 6>{}));
   EXPECT_FALSE(std::filesystem::exists("boundary.txt"));  // no refill, no wrap report
 }
 
@@ -264,7 +263,7 @@ TEST(MakePickable, SelectionRule) {
                                                                    : "?";
     EXPECT_STREQ(kind, c.kind);
     EXPECT_EQ(chooser->drawsFromTable(), std::string(kind) != "Weight");
-    EXPECT_EQ(chooser->sum, 0);
+    EXPECT_EQ(chooser->sum(), 0);
     EXPECT_EQ(chooser->label(7), "07 ");
   }
 }

@@ -128,7 +128,7 @@ RunResult TOKRightDlg1::loadCsv() {
     return result;
   }
   values = valuesOfChooser(chooser);
-  showValues(chooser.logFileName, useFenly);
+  showValues(chooser.logFileName(), useFenly);
   result.code = RunResult::UNPICKED;
   return result;
 }
@@ -138,7 +138,7 @@ RunResult TOKRightDlg1::preparePick(const std::string& fileName, Options& option
   weightBalls = options.weightBalls;
   return preparePickingSteps(fileName, options, [this](const PreparedPick& prepared) {
     values = valuesOfPreparation(prepared.chooser, prepared.tableStart);
-    showValues(prepared.chooser.logFileName, prepared.sixBits);
+    showValues(prepared.chooser.logFileName(), prepared.sixBits);
   });
 }
 

@@ -19,10 +19,10 @@ int weightToInt(double weight) {
 
 WeightValues valuesOfChooser(const Pickable& chooser) {
   WeightValues values{};
-  for (int ball = 1; ball <= 37; ++ball) values[ball] = weightToInt(chooser.weight[ball]);
-  values[kFromLine] = chooser.from;
-  values[kRepeatLine] = chooser.repeat;
-  values[kSettingLine] = static_cast<int>(chooser.setting);
+  for (int ball = 1; ball <= 37; ++ball) values[ball] = weightToInt(chooser.weight(ball));
+  values[kFromLine] = chooser.from();
+  values[kRepeatLine] = chooser.repeat();
+  values[kSettingLine] = static_cast<int>(chooser.setting());
   return values;
 }
 
@@ -31,7 +31,7 @@ WeightValues valuesOfPreparation(const Pickable& chooser, int tableStart) {
   int start = std::max(tableStart, 0);
   values[kFromLine] = start;
   values[kRepeatLine] = static_cast<int>(std::clamp<long long>(
-      static_cast<long long>(chooser.lineCount) + start, INT_MIN, INT_MAX));
+      static_cast<long long>(chooser.lineCount()) + start, INT_MIN, INT_MAX));
   return values;
 }
 

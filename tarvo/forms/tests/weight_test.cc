@@ -306,11 +306,11 @@ TEST(WeightValues, PreparationStartNeverBelowZero) {
   };
   for (const Case& c : cases) {
     Weight chooser;
-    chooser.weight[1] = 12.7;
-    chooser.from = c.from;
-    chooser.repeat = c.repeat;
-    chooser.lineCount = c.lineCount;
-    chooser.setting = 0;
+    chooser.setWeight(1, 12.7);
+    chooser.setFrom(c.from);
+    chooser.setRepeat(c.repeat);
+    chooser.setLineCount(c.lineCount);
+    chooser.setSetting(0);
     WeightValues values = valuesOfPreparation(chooser, c.start);
     EXPECT_EQ(values[kFromLine], c.shownFrom) << c.start;
     EXPECT_EQ(values[kRepeatLine], c.shownRepeat) << c.start;
