@@ -55,8 +55,8 @@ job() {
   done
   ours_us=$(median "${ours[@]}")
   peer_us=$(median "${theirs[@]}")
-  printf '%-34s %8.3f s  %7d KB peak\n' "$name" "$(seconds "$ours_us")" "$ours_kb"
-  printf '%-34s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" "$(seconds "$peer_us")" "$peer_kb"
+  printf '%-48s %8.3f s  %7d KB peak\n' "$name" "$(seconds "$ours_us")" "$ours_kb"
+  printf '%-48s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" "$(seconds "$peer_us")" "$peer_kb"
 }
 
 seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1000000 }'; }
