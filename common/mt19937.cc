@@ -63,6 +63,12 @@ inline std::uint32_t matrixTerm(std::uint32_t y) { return (0U - (y & 0x1U)) & kM
 void twist() {
   int kk = 0;
   std::uint32_t y;
+  // The first N - M = 227 words in a stretch of 224 and one of 3: the compiler vectorises
+  // only loops whose count is a multiple of its vector's words.
+  for (; kk < (N - M) / 8 * 8; kk++) {
+    y = (mt[kk] & kUpperMask) | (mt[kk + 1] & kLowerMask);
+    mt[kk] = mt[kk + M] ^ (y >> 1) ^ matrixTerm(y);
+  }
   for (; kk < N - M; kk++) {
     y = (mt[kk] & kUpperMask) | (mt[kk + 1] & kLowerMask);
     mt[kk] = mt[kk + M] ^ (y >> 1) ^ matrixTerm(y);
