@@ -14,6 +14,7 @@
 #include "common/file_helpers.h"
 #include "common/prng.h"
 #include "common/time_name.h"
+#include "picking/boundary_text.h"
 #include "picking/random_table.h"
 #include "picking/run_steps.h"
 #include "platform/clock.h"
@@ -53,15 +54,16 @@ void reportUnwritable(int code, RunResult& result) {
   result.outputName.clear();
 }
 
-// "pic<serial>-<min>-<sec>.txt", on the next serial.
-std::string nextPickTextName() {
+// The namer of "pic<serial>-<min>-<sec>.txt", its first name taken on the next serial.
+TimeName pickTextNamer() {
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = "pic";
   timeName.stem = timeName.prefix;
   timeName.suffix = ".txt";
   TimeName::readSerial();
-  return timeName.name(true);
+  timeName.name(true);
+  return timeName;
 }
 
 // The draws of a chooser: each through its pick. ready() is the number of draws that
@@ -98,7 +100,7 @@ class WeightDraws {
 // table from From and wrapping back to it, each line put in the files' form.
 class Drawing {
  public:
-  Drawing(const Pickable& chooser, int from, int count, platform::TextOut& boundary)
+  Drawing(const Pickable& chooser, int from, int count, BoundaryText& boundary)
       : start_(tableStart(from, count)), count_(count), boundary_(boundary), u_(start_) {
     // The labels stay as they are for the run; taken once, not at every ball. Each is
     // stored in four bytes, so that it is put with one store (the fourth byte is
@@ -175,7 +177,7 @@ class Drawing {
       }
       u += drawn;
       if (u >= count_) {
-        boundary_ << "u >= table_size\n";
+        boundary_.drawWrapped();
         u = start_;
       }
       if (!done && draw.ready() == 0) draw.more();
@@ -192,7 +194,7 @@ class Drawing {
 
   int start_;
   int count_;
-  platform::TextOut& boundary_;
+  BoundaryText& boundary_;
   int u_;
   // The marks of 0..63 and 64..99, bit v set for a value v taken.
   std::uint64_t lowMarks_ = 0;
@@ -260,18 +262,18 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   log.startOnNewLine();
   log << logHeader(settings.generatorKind, lineCount);
 
-  // The pick text appears under its name only once it is whole.
-  std::string pickName = nextPickTextName();
-  platform::TextOut pickText(pickName, platform::TextOut::Mode::kReplace);
+  // The pick text appears under its name only once it is whole, and never over a file
+  // that has the name (another run's pick text): it then takes the next free serial.
+  TimeName pickNamer = pickTextNamer();
+  platform::TextOut pickText(pickNamer.lastName, platform::TextOut::Mode::kNew);
   if (!pickText.isOpen()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }
 
-  // Truncated here, then appended to, so that the wrap lines follow whatever a Tint
-  // refill (which truncates the same file) has written in between.
-  platform::TextOut boundary(kBoundaryText);
-  boundary.open(kBoundaryText, platform::TextOut::Mode::kAppend);
+  // Truncated here; the wrap lines follow whatever a Tint refill (which truncates the same
+  // file) has written in between.
+  BoundaryText boundary;
 
   result.code = RunResult::PICKED;
   // Lines go to both files a batch at a time, whole lines each.
@@ -310,7 +312,9 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   }
   handOver();
   // The pick text is checked first: it is what the user is shown.
-  if (!pickText.close()) {
+  std::string pickName =
+      pickNamer.claim([&](const std::string& name) { return pickText.publishAs(name); });
+  if (pickName.empty()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }
