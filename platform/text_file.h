@@ -88,6 +88,10 @@ class TextOut {
   TextOut& operator<<(int value);
   TextOut& operator<<(long value);
   TextOut& operator<<(unsigned value);
+  // Writes whole lines that are already in the file's form (each ending in CR LF, as every
+  // "\n" of << becomes) as they are, without the line-end pass of <<. A large text goes to
+  // the file in one write straight from lines, after what is buffered.
+  TextOut& writeCrLfLines(std::string_view lines);
   // Writes every buffered byte now (in kAppend mode every whole line: the end of a line
   // waits for its line end or close); false when the output has failed.
   bool flush();

@@ -426,6 +426,21 @@ TextOut& TextOut::operator<<(std::string_view text) {
   return *this;
 }
 
+TextOut& TextOut::writeCrLfLines(std::string_view lines) {
+  if (!isOpen() || failed_ || lines.empty()) return *this;
+  // A small text, or one that continues a line begun in the buffer (which must reach the
+  // file in one write with it), is buffered.
+  bool continuesLine = used_ > 0 && buffer_[used_ - 1] != '\n';
+  if (lines.size() < kBufferSize / 4 || continuesLine) {
+    append(lines.data(), lines.size());
+    if (eager_) flush();
+    return *this;
+  }
+  writeAllBuffered();
+  writeOut(lines.data(), lines.size());
+  return *this;
+}
+
 TextOut& TextOut::operator<<(int value) { return *this << static_cast<long>(value); }
 
 TextOut& TextOut::operator<<(long value) { return *this << std::to_string(value); }

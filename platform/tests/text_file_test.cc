@@ -333,6 +333,33 @@ TEST(TextOut, WritesWholeLinesOnly) {
   EXPECT_EQ(fileBytes("a.txt"), expected + longLine + "\r\n");
 }
 
+// Lines already in the file's form go out as they are, in order with what << wrote: small
+// ones and one that continues a line begun in the buffer through the buffer, large ones
+// in one write straight from the caller's text; in every mode.
+TEST(TextOut, WritesLinesInTheFilesFormAsTheyAre) {
+  ScratchDir dir;
+  std::string big;
+  for (int i = 0; big.size() < platform::TextOut::kBufferSize; ++i) {
+    big += "line " + std::to_string(i) + "\r\n";
+  }
+  const std::string expected = "head\r\none\r\nhalf" + big + big + "tail\r\n";
+  putFile("log.txt", "old\r\n");
+  for (auto mode : {platform::TextOut::Mode::kTruncate, platform::TextOut::Mode::kAppend,
+                    platform::TextOut::Mode::kReplace}) {
+    std::string name = mode == platform::TextOut::Mode::kAppend ? "log.txt" : "a.txt";
+    platform::TextOut out(name, mode);
+    out << "head\n";
+    out.writeCrLfLines("one\r\n");
+    out << "half";
+    out.writeCrLfLines(big);
+    out.writeCrLfLines(big);
+    out.writeCrLfLines("");
+    out << "tail\n";
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(fileBytes(name), (name == "log.txt" ? "old\r\n" : "") + expected);
+  }
+}
+
 // Eight processes append lines of many lengths to one file at once: every line of the
 // file is one process's whole line.
 TEST(TextOut, ConcurrentAppendsLeaveWholeLines) {
