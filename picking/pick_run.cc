@@ -233,8 +233,7 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   int from = chooser->from();
 
   int count = 0;
-  bool tableReady =
-      setUpTable(*chooser, *run.generatorOwner, settings, run.seed, from, options.useFenly, count);
+  bool tableReady = setUpTable(run, from, options.useFenly, count);
   // The table is released on every road from here on.
   struct TableRelease {
     ~TableRelease() { releaseRandomTable(); }

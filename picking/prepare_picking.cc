@@ -37,7 +37,7 @@ RunResult preparePickingSteps(const std::string& fileName, const Options& option
       chooser.setting() != 0 ? from : shiftedStart(from, chooser.repeat(), *run.generatorOwner);
   int count = 0;
   // A table that cannot be set up is reported in "error.txt"; the window still opens.
-  setUpTable(chooser, *run.generatorOwner, run.settings, run.seed, start, options.useFenly, count);
+  setUpTable(run, start, options.useFenly, count);
   if (ready) ready(PreparedPick{chooser, start, run.settings.sixBits});
   result.code = RunResult::UNPICKED;
   return result;

@@ -62,18 +62,18 @@ RunStart startRun(const std::string& fileName, const Options& options, RunResult
   return start;
 }
 
-bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
-                int seed, int start, bool useFenly, int& count) {
+bool setUpTable(RunStart& run, int start, bool useFenly, int& count) {
+  Pickable& chooser = *run.chooser;
   releaseRandomTable();
   if (!chooser.drawsFromTable()) {
-    chooser.drawFromGenerator(generatorOwner);
+    chooser.drawFromGenerator(*run.generatorOwner);
     randomTable.assign(kZeroTableSize, 0);
     count = kZeroTableSize;
     return true;
   }
   if (!platform::TextIn(kRandomNumberText).isOpen()) {
     // Its result is not needed: the read below reports a file that is still missing.
-    makeRandomNumber(settings, seed, start, useFenly)->write(manageMemo.path);
+    makeRandomNumber(run.settings, run.seed, start, useFenly)->write(manageMemo.path);
   }
   count = 0;
   if (!readRandomNumberText(count)) return false;

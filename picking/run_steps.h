@@ -47,10 +47,10 @@ RunStart startRun(const std::string& fileName, const Options& options, RunResult
 
 inline constexpr int kZeroTableSize = 4224;
 
-// Replaces randomTable with what the chooser draws from. Weight: 4224 zero entries, and
-// the chooser draws from generatorOwner. The table-based choosers: "fenly.txt", written
-// first when missing (skipping start outputs); the chooser reads from start, and a Tint
-// gets its first refill. False, with the reason in "error.txt", when a table-based chooser
-// finds no entries. count is the table's entry count.
-bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
-                int seed, int start, bool useFenly, int& count);
+// Replaces randomTable with what the started run's chooser draws from. Weight: 4224 zero
+// entries, and the chooser draws from the run's generator. The table-based choosers:
+// "fenly.txt", written first when missing (on the run's settings and seed, skipping start
+// outputs); the chooser reads from start, and a Tint gets its first refill. False, with
+// the reason in "error.txt", when a table-based chooser finds no entries. count is the
+// table's entry count.
+bool setUpTable(RunStart& run, int start, bool useFenly, int& count);
