@@ -9,6 +9,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +105,20 @@ FileIdentity identityOf(const struct stat& info, long long now) {
   identity.settled =
       std::max(identity.modified, identity.changed) + racyWindow(identity) <= now;
   return identity;
+}
+
+// The first line feed in [at, end), or nullptr. Lines are short, so the bytes are looked
+// at 16 at a time inline, without the cost of a call for each line.
+const char* findLineFeed(const char* at, const char* end) {
+#ifdef __SSE2__
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed));
+    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  return static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
 }
 
 // True when path does not exist, or is a regular file this process may write.
@@ -541,7 +559,7 @@ std::size_t TextIn::readPlainLines(std::size_t wanted, std::size_t maxChars,
   while (taken < wanted) {
     const char* start = buffer_.data() + at;
     const std::size_t available = end_ - at;
-    const void* found = std::memchr(start, '\n', std::min(available, longest));
+    const char* found = findLineFeed(start, start + std::min(available, longest));
     if (found == nullptr) {
       // A line that goes on past the block: the block behind it is read when no line is
       // taken yet and the line fits before it; a longer line is no plain line.
@@ -551,7 +569,7 @@ std::size_t TextIn::readPlainLines(std::size_t wanted, std::size_t maxChars,
       if (!more) break;
       continue;
     }
-    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+    const std::size_t length = static_cast<std::size_t>(found - start);
     if (length == 0 || start[length - 1] != '\r') break;
     lastAt = at;
     at += length + 1;
