@@ -20,9 +20,6 @@ namespace platform {
 // is where the allocator puts every large block.
 class PageBuffer {
  public:
-  PageBuffer() = default;
-  explicit PageBuffer(std::size_t bytes) { reserve(bytes, 0); }
-
   // Room for at least bytes; the first kept bytes held stay. Returns data().
   char* reserve(std::size_t bytes, std::size_t kept);
   char* data() const { return memory_.get(); }
@@ -196,6 +193,7 @@ bool readBinaryFile(const std::string& path, PageBuffer& buffer, std::string_vie
 // True when name's file shows identity still and identity is settled: the bytes read with
 // it are the file's bytes now. A file replaced, rewritten or removed since gives false.
 bool unchangedSince(const std::string& name, const FileIdentity& identity);
+
 // Replaces the file with bytes as they are, atomically (as TextOut's kReplace); false,
 // with the old file intact, when it cannot be written whole.
 bool writeBinaryFile(const std::string& path, std::string_view bytes);
