@@ -71,6 +71,8 @@ bool GapID::readRandomNumberText() {
   // of at most kPieceBytes. The file is read whole: a stream that hands out one character
   // at a time made long runs slow.
   std::string_view text(bytes);
+  // A byte order mark in front, as editors put one, is no number.
+  if (text.starts_with(platform::kByteOrderMark)) text.remove_prefix(3);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);

@@ -11,6 +11,7 @@
 #include "common/error_text.h"
 #include "common/file_helpers.h"
 #include "common/time_name.h"
+#include "picking/boundary_text.h"
 #include "picking/random_table.h"
 #include "picking/run_steps.h"
 #include "platform/clock.h"
@@ -49,15 +50,16 @@ void reportUnwritable(int code, RunResult& result) {
   result.outputName.clear();
 }
 
-// "pic<serial>-<min>-<sec>.txt", on the next serial.
-std::string nextPickTextName() {
+// The namer of "pic<serial>-<min>-<sec>.txt", its first name taken on the next serial.
+TimeName pickTextNamer() {
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = "pic";
   timeName.stem = timeName.prefix;
   timeName.suffix = ".txt";
   TimeName::readSerial();
-  return timeName.name(true);
+  timeName.name(true);
+  return timeName;
 }
 
 // The draws of one run: seven distinct results a line from the chooser, the draw index
@@ -66,7 +68,7 @@ std::string nextPickTextName() {
 template <class Chooser>
 class Drawing {
  public:
-  Drawing(Chooser& chooser, int from, int count, platform::TextOut& boundary)
+  Drawing(Chooser& chooser, int from, int count, BoundaryText& boundary)
       : chooser_(chooser),
         start_(tableStart(from, count)),
         count_(count),
@@ -88,7 +90,7 @@ class Drawing {
     for (int n = 0; n < kBallsPerLine;) {
       int ball = chooser_.pick(randomTable[u_]);
       if (++u_ >= count_) {
-        boundary_ << "u >= table_size\n";
+        boundary_.drawWrapped();
         u_ = start_;
       }
       // A result outside 0..99 (no ball from the weighted search, or a many-one entry
@@ -117,7 +119,7 @@ class Drawing {
   Chooser& chooser_;
   int start_;
   int count_;
-  platform::TextOut& boundary_;
+  BoundaryText& boundary_;
   int u_;
   // 0 and 38..99 count towards a line but are never written, so their marks stay set.
   std::array<bool, 100> marks_{};
@@ -186,18 +188,18 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   log.startOnNewLine();
   log << logHeader(settings.generatorKind, lineCount);
 
-  // The pick text appears under its name only once it is whole.
-  std::string pickName = nextPickTextName();
-  platform::TextOut pickText(pickName, platform::TextOut::Mode::kReplace);
+  // The pick text appears under its name only once it is whole, and never over a file
+  // that has the name (another run's pick text): it then takes the next free serial.
+  TimeName pickNamer = pickTextNamer();
+  platform::TextOut pickText(pickNamer.lastName, platform::TextOut::Mode::kNew);
   if (!pickText.isOpen()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }
 
-  // Truncated here, then appended to, so that the wrap lines follow whatever a Tint
-  // refill (which truncates the same file) has written in between.
-  platform::TextOut boundary(kBoundaryText);
-  boundary.open(kBoundaryText, platform::TextOut::Mode::kAppend);
+  // Truncated here; the wrap lines follow whatever a Tint refill (which truncates the same
+  // file) has written in between.
+  BoundaryText boundary;
 
   result.code = RunResult::PICKED;
   // Lines go to both files a batch at a time, whole lines each.
@@ -234,7 +236,9 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   }
   handOver();
   // The pick text is checked first: it is what the user is shown.
-  if (!pickText.close()) {
+  std::string pickName =
+      pickNamer.claim([&](const std::string& name) { return pickText.publishAs(name); });
+  if (pickName.empty()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }

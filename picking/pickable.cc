@@ -68,6 +68,7 @@ Mapping::Mapping() {
     writeErrorText(kManyOneText);
     return;
   }
+  in.skipByteOrderMark();
   static const std::string kPartition = " | ";
   std::string line;
   for (int k = 1; k <= 37; ++k) {

@@ -4,7 +4,8 @@
 // readBinaryFile / writeBinaryFile untouched.
 //
 // Every open by name refuses, without blocking, a name that exists and is not a regular
-// file (a FIFO, device, socket or directory): it "cannot be opened".
+// file (a FIFO, device, socket or directory): it "cannot be opened". TextIn::openStream is
+// the one exception.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/file_system.h"
 
 namespace platform {
 
@@ -40,14 +43,24 @@ class PageBuffer {
 //
 // Modes: kTruncate rewrites the file in place; kAppend adds at its end (O_APPEND);
 // kReplace writes a temporary in the same folder and close() renames it over the path
-// only when every byte reached it, so a reader sees the old file or the new one and a
-// failed write leaves the old file as it was (a symbolic link has its target replaced). A file that exists and cannot be written is
-// refused in every mode. The caller must call close() (and look at its result) to keep a
-// replacement: destroying a kReplace stream that was not closed drops the temporary.
-// File ages taken from a replaced file are right only after close().
+// only when every byte was written to it, so a reader sees the old file or the new one and
+// a failed write leaves the old file as it was. kReplaceSynced also syncs the temporary to
+// the disk before the rename, so that after a crash or a power cut the name holds the old
+// file or the whole new one: for the files a user makes and keeps. A replacement keeps the
+// old file's permissions, and its owner and group as far as the process may give them; a
+// symbolic link (a dangling one too) keeps being a link and has its target replaced, and a
+// name of any length the folder allows can be replaced. A file that exists and cannot be
+// written is refused in every mode. The caller must call close() (and look at its result)
+// to keep a replacement: destroying a replacing stream that was not closed drops the
+// temporary. File ages taken from a replaced file are right only after close().
+// kNew makes a new file: it writes a temporary in the path's folder as kReplace does, and
+// publishAs() (or close(), for the path itself) gives it its name only when every byte
+// was written to it and no file has that name: an existing name is never replaced or
+// truncated. Until then a temporary is removed when SIGTERM, SIGINT, SIGHUP or SIGQUIT
+// ends the run (as a replacement's one is).
 class TextOut {
  public:
-  enum class Mode { kTruncate, kAppend, kReplace };
+  enum class Mode { kTruncate, kAppend, kReplace, kReplaceSynced, kNew };
   static constexpr std::size_t kBufferSize = 65536;
 
   TextOut();
@@ -66,13 +79,17 @@ class TextOut {
   void openStandardError();
   bool isOpen() const { return fd_ >= 0; }
 
-  // Writes what is buffered and ends the output (in kReplace mode renames the temporary
-  // over the path, or removes it after a failure). False when the open, a write, a flush
-  // or the close failed; true for a stream never opened.
+  // Writes what is buffered and ends the output (a replacement renames the temporary over
+  // the path, or removes it after a failure). False when the open, a write, a flush, the
+  // sync or the close failed; true for a stream never opened.
   bool close();
-  // Ends the output without keeping it: in kReplace mode the temporary is removed and the
-  // old file stays; in the other modes the same as close().
+  // Ends the output without keeping it: a replacement's temporary is removed and the old
+  // file stays (in kNew mode nothing is made); in the other modes the same as close().
   void discard();
+  // kNew: writes what is buffered, ends the output and gives the text the name path. When
+  // path is taken the text waits under its temporary for another name (kTaken); after a
+  // failure (a write, the rename) the temporary is removed. kFailed in the other modes.
+  NewName publishAs(const std::string& path);
   // True once the open, a write, a flush or the close failed (ENOSPC, EPIPE, ...); later
   // output is then dropped without further system calls.
   bool failed() const { return failed_; }
@@ -110,6 +127,8 @@ class TextOut {
   bool writeAllBuffered();
   bool writeOut(const char* data, std::size_t count);
   void endOutput(bool keep);
+  void dropTemporary();
+  bool replacing() const { return mode_ == Mode::kReplace || mode_ == Mode::kReplaceSynced; }
 
   int fd_ = -1;
   bool owned_ = false;
@@ -132,14 +151,25 @@ class TextIn {
   TextIn& operator=(const TextIn&) = delete;
 
   bool open(const std::string& path);
+  // As open, but a FIFO or a character device (a pipe, /dev/stdin, a terminal) is read
+  // too, the open waiting for a writer as any reader of a pipe waits: for the name a user
+  // gives as the text to read, never for a fixed name. A directory is still refused.
+  bool openStream(const std::string& path);
   bool isOpen() const { return fd_ >= 0; }
   void close();
+  // Skips a UTF-8 byte order mark at the start of the file, as editors put one in front of
+  // a text; call it right after open(). False when there is none.
+  bool skipByteOrderMark();
 
   // Reads one line of at most maxChars characters into line, without its line end.
   // False at the end of the file, or when the line is longer: the reading then ends for
   // good (as a buffered getline that overflows its buffer ends it). A last line without a
   // line end still counts; nothing after the last line end is no line.
   bool readLine(std::size_t maxChars, std::string& line);
+  // As readLine, but a line longer than maxChars does not end the reading: it is passed
+  // over up to its line end (only maxChars + 2 bytes of it are ever held), line is left
+  // empty with tooLong set, and the next call reads the line after it.
+  bool readLine(std::size_t maxChars, std::string& line, bool& tooLong);
   // Reads up to count bytes of text (CR LF given as "\n"); fewer only at the end.
   std::size_t read(char* buffer, std::size_t count);
   // Up to wanted lines at once, as they lie on disk, when they are plain lines: shorter than
@@ -158,6 +188,7 @@ class TextIn {
   bool fill();
   bool fillBehind();
   int next();
+  bool takeLine(std::size_t maxChars, std::string& line, bool skipLong, bool& tooLong);
 
   int fd_ = -1;
   bool failed_ = false;
@@ -168,6 +199,9 @@ class TextIn {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 };
+
+// The UTF-8 byte order mark.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The whole file as bytes; false when it cannot be opened or read.
 bool readBinaryFile(const std::string& path, std::string& bytes);
@@ -194,12 +228,12 @@ bool readBinaryFile(const std::string& path, PageBuffer& buffer, std::string_vie
 // it are the file's bytes now. A file replaced, rewritten or removed since gives false.
 bool unchangedSince(const std::string& name, const FileIdentity& identity);
 
-// Replaces the file with bytes as they are, atomically (as TextOut's kReplace); false,
-// with the old file intact, when it cannot be written whole.
-bool writeBinaryFile(const std::string& path, std::string_view bytes);
+// Replaces the file with bytes as they are, atomically (as TextOut's kReplace, with synced
+// as kReplaceSynced); false, with the old file intact, when it cannot be written whole.
+bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synced = false);
 
-// A binary file written in place: opened truncating, each write puts its bytes as they are
-// at the offset given and hands them to the system at once.
+// A new binary file written in place: each write puts its bytes as they are at the offset
+// given and hands them to the system at once.
 class BinaryOut {
  public:
   BinaryOut() = default;
@@ -207,7 +241,9 @@ class BinaryOut {
   BinaryOut(const BinaryOut&) = delete;
   BinaryOut& operator=(const BinaryOut&) = delete;
 
-  bool open(const std::string& path);
+  // Creates path as a new file, exclusively: a name that exists (a link too) is left as it
+  // is and gives kTaken.
+  NewName create(const std::string& path);
   bool isOpen() const { return fd_ >= 0; }
   // False when nothing is open or not every byte was written.
   bool writeAt(long offset, std::string_view bytes);

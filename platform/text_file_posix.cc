@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -14,9 +15,11 @@
 #endif
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include "platform/interrupt_cleanup.h"
+#include "platform/write_all.h"
 
 namespace platform {
 namespace {
@@ -121,41 +124,67 @@ const char* findLineFeed(const char* at, const char* end) {
   return static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
 }
 
-// True when path does not exist, or is a regular file this process may write.
-bool replaceable(const std::string& path, mode_t& mode) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
-  if (!S_ISREG(info.st_mode)) return false;
+// True when path does not exist (old.st_nlink then 0), or is a regular file this process
+// may write, its status in old.
+bool replaceable(const std::string& path, struct stat& old) {
+  old = {};
+  if (stat(path.c_str(), &old) != 0) return errno == ENOENT;
+  if (!S_ISREG(old.st_mode)) return false;
   // Removed since the stat (another run replacing the same name): a new file then.
-  if (access(path.c_str(), W_OK) != 0) return errno == ENOENT;
-  mode = info.st_mode & 07777;
-  return true;
+  if (access(path.c_str(), W_OK) == 0) return true;
+  old = {};
+  return errno == ENOENT;
 }
 
-// The file a replacement of path rewrites: the target of a symbolic link (so the link
-// stays a link), else path itself.
+// The file a replacement of path rewrites: where a symbolic link leads, through a chain of
+// links, whether or not that file exists yet (so the link stays a link, and a dangling one
+// gets its target made); else path itself. A loop of links is left as it is: the check of
+// the name then refuses it.
 std::string replacementTarget(const std::string& path) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target = resolved;
-  std::free(resolved);
-  return target;
+  constexpr int kMaxLinks = 40;  // as the kernel follows
+  std::string target = path;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    std::string link(PATH_MAX, '\0');
+    ssize_t n = readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) == link.size()) return path;
+    link.resize(static_cast<std::size_t>(n));
+    // A relative link leads from the link's own folder.
+    std::size_t slash = target.rfind('/');
+    if (link.front() != '/' && slash != std::string::npos) {
+      link = target.substr(0, slash + 1) + link;
+    }
+    target = link;
+  }
+  return path;
 }
 
-// A new file beside path for its replacement. Its name starts with "." and ends in ".tmp",
-// so no temporary-file pattern of the programs (all "xyz*.txt" or "xyz*.bin") matches it.
-int createTemporaryBeside(const std::string& path, std::string& temporary) {
-  mode_t mode = 0;
-  if (!replaceable(path, mode)) return -1;
+// Gives fd the owner, group and permissions of old as far as this process may: root gives
+// any owner; another process gives the file a group of its own at most, and what it may not
+// give stays its own, as on any new file. The owner goes first: a change of owner clears
+// the set-ID bits that the permissions then restore.
+void takeOwnerAndMode(int fd, const struct stat& old) {
+  if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither is this process's to give.
+  }
+  fchmod(fd, old.st_mode & 07777);
+}
+
+// A new empty file beside path, named as every temporary is: its name starts with "." and
+// ends in ".tmp", so no temporary-file pattern of the programs (all "xyz*.txt" or
+// "xyz*.bin") matches it; a name too long to take the marks is cut so that the
+// temporary's stays within NAME_MAX. Whatever path is now (free, or taken by any file).
+int createTemporaryNamed(const std::string& path, std::string& temporary) {
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + "." + base + "." + std::to_string(getpid()) + "-" +
-                std::to_string(counter++) + ".tmp";
+    std::string marks = "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    std::size_t room = NAME_MAX - 1 - marks.size();
+    temporary = folder + "." + base.substr(0, room) + marks;
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       fd = aboveStandardDescriptors(fd);
@@ -163,8 +192,6 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
         unlink(temporary.c_str());
         break;
       }
-      // A replaced file keeps its permissions; a new one gets the umask's.
-      if (mode != 0) fchmod(fd, mode);
       return fd;
     }
     if (errno != EEXIST) break;
@@ -173,18 +200,14 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
   return -1;
 }
 
-// Writes all of data; false on an error (EINTR is retried).
-bool writeAll(int fd, const char* data, std::size_t count) {
-  while (count > 0) {
-    ssize_t n = ::write(fd, data, count);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    count -= static_cast<std::size_t>(n);
-  }
-  return true;
+// A new file beside path for its replacement (createTemporaryNamed). It takes the old
+// file's owner and permissions (takeOwnerAndMode); a new file gets the umask's.
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+  struct stat old;
+  if (!replaceable(path, old)) return -1;
+  int fd = createTemporaryNamed(path, temporary);
+  if (fd >= 0 && old.st_nlink != 0) takeOwnerAndMode(fd, old);
+  return fd;
 }
 
 // As writeAll, with the signals that end a run held back until the write is done: the
@@ -195,7 +218,7 @@ bool writeAllUninterrupted(int fd, const char* data, std::size_t count) {
   sigemptyset(&fatal);
   for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&fatal, signal);
   pthread_sigmask(SIG_BLOCK, &fatal, &previous);
-  bool ok = writeAll(fd, data, count);
+  bool ok = detail::writeAll(fd, data, count);
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   return ok;
 }
@@ -217,6 +240,14 @@ class AppendLock {
   int fd_;
 };
 
+// Hands fd's data to the disk; false when the device reports it lost (EIO, ENOSPC).
+bool syncToDisk(int fd) {
+  while (fdatasync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
 // Renames temporary over path when keep is set and nothing failed, else removes it.
 bool finishReplacement(const std::string& temporary, const std::string& path, bool keep) {
   if (keep && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
@@ -225,6 +256,26 @@ bool finishReplacement(const std::string& temporary, const std::string& path, bo
 }
 
 }  // namespace
+
+namespace detail {
+
+std::ptrdiff_t systemWrite(int fd, const void* data, std::size_t count) {
+  return ::write(fd, data, count);
+}
+
+bool writeAll(int fd, const char* data, std::size_t count, WriteFunction write) {
+  while (count > 0) {
+    std::ptrdiff_t n = write(fd, data, count);
+    if (n < 0 && errno == EINTR) continue;
+    // Nothing taken is no progress: trying again could go on for ever.
+    if (n <= 0) return false;
+    data += n;
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace detail
 
 void PageBuffer::Free::operator()(char* memory) const { std::free(memory); }
 
@@ -246,7 +297,7 @@ TextOut::TextOut(const std::string& path, Mode mode) { open(path, mode); }
 TextOut::TextOut(const std::string& path, bool append) { open(path, append); }
 
 TextOut::~TextOut() {
-  if (mode_ == Mode::kReplace) {
+  if (replacing() || mode_ == Mode::kNew) {
     discard();
   } else {
     close();
@@ -269,10 +320,15 @@ bool TextOut::open(const std::string& path, Mode mode) {
       fd_ = openRegular(path, O_WRONLY | O_CREAT | O_APPEND);
       break;
     case Mode::kReplace:
+    case Mode::kReplaceSynced:
       path_ = replacementTarget(path);
       fd_ = createTemporaryBeside(path_, temporary_);
       break;
+    case Mode::kNew:
+      fd_ = createTemporaryNamed(path, temporary_);
+      break;
   }
+  if (isOpen() && !temporary_.empty()) removeOnInterrupt(temporary_);
   owned_ = isOpen();
   eager_ = false;
   // A file that could not be opened is a failed output: close() says so too.
@@ -298,23 +354,66 @@ void TextOut::openStandardError() {
 }
 
 bool TextOut::close() {
+  if (mode_ == Mode::kNew) {
+    // Once given its name (or failed) there is nothing left to end.
+    if (isOpen() || !temporary_.empty()) {
+      if (publishAs(path_) != NewName::kGiven) failed_ = true;
+      dropTemporary();
+    }
+    return !failed_;
+  }
   endOutput(true);
   return !failed_;
 }
 
-void TextOut::discard() { endOutput(false); }
+void TextOut::discard() {
+  endOutput(false);
+  dropTemporary();
+}
+
+NewName TextOut::publishAs(const std::string& path) {
+  if (mode_ != Mode::kNew || temporary_.empty()) return NewName::kFailed;
+  if (isOpen()) {
+    writeAllBuffered();
+    if (::close(fd_) != 0) failed_ = true;
+    fd_ = -1;
+    owned_ = false;
+  }
+  NewName given = failed_ ? NewName::kFailed : renameNoReplace(temporary_, path);
+  if (given == NewName::kTaken) return given;
+  if (given == NewName::kGiven) {
+    keepOnInterrupt(temporary_);
+    temporary_.clear();
+    path_ = path;
+  }
+  failed_ = given != NewName::kGiven;
+  dropTemporary();
+  return given;
+}
+
+// Removes a temporary that was not given its name.
+void TextOut::dropTemporary() {
+  if (temporary_.empty()) return;
+  unlink(temporary_.c_str());
+  keepOnInterrupt(temporary_);
+  temporary_.clear();
+}
 
 void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
   if (keep) writeAllBuffered();
+  if (keep && !failed_ && mode_ == Mode::kReplaceSynced && !syncToDisk(fd_)) failed_ = true;
   if (owned_ && ::close(fd_) != 0) failed_ = true;
-  if (mode_ == Mode::kReplace) {
+  if (replacing()) {
     bool kept = finishReplacement(temporary_, path_, keep && !failed_);
     if (keep && !kept) failed_ = true;
   }
+  // A new text ended here is never named (close() and publishAs() name one).
+  if (mode_ == Mode::kNew) unlink(temporary_.c_str());
   fd_ = -1;
   owned_ = false;
   used_ = 0;
+  keepOnInterrupt(temporary_);
   temporary_.clear();
 }
 
@@ -346,7 +445,7 @@ bool TextOut::writeOut(const char* data, std::size_t count) {
     AppendLock lock(fd_);
     written = writeAllUninterrupted(fd_, data, count);
   } else {
-    written = writeAll(fd_, data, count);
+    written = detail::writeAll(fd_, data, count);
   }
   if (!written) failed_ = true;
   return !failed_;
@@ -447,9 +546,31 @@ bool TextIn::open(const std::string& path) {
   return isOpen();
 }
 
+bool TextIn::openStream(const std::string& path) {
+  close();
+  fd_ = aboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info;
+  bool readable = fd_ >= 0 && fstat(fd_, &info) == 0 &&
+                  (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode));
+  if (!readable) close();
+  failed_ = false;
+  begin_ = end_ = kHeadroom;
+  if (isOpen()) buffer_.reserve(kHeadroom + kReadBytes, 0);
+  return isOpen();
+}
+
 void TextIn::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+bool TextIn::skipByteOrderMark() {
+  if (!isOpen() || begin_ != kHeadroom || (end_ == kHeadroom && !fill())) return false;
+  if (std::string_view(buffer_.data() + begin_, end_ - begin_).substr(0, 3) != kByteOrderMark) {
+    return false;
+  }
+  begin_ += kByteOrderMark.size();
+  return true;
 }
 
 // Reads the next block onto the page after the headroom; false at the end of the file or
@@ -484,13 +605,24 @@ int TextIn::next() {
 }
 
 bool TextIn::readLine(std::size_t maxChars, std::string& line) {
+  bool tooLong = false;
+  return takeLine(maxChars, line, false, tooLong);
+}
+
+bool TextIn::readLine(std::size_t maxChars, std::string& line, bool& tooLong) {
+  return takeLine(maxChars, line, true, tooLong);
+}
+
+// Raw bytes up to the line feed; one CR right before it belongs to the line end. More
+// than maxChars + 1 raw bytes cannot make a line that fits: without skipLong the reading
+// stops there for good; with it the rest of the line is passed over, unkept.
+bool TextIn::takeLine(std::size_t maxChars, std::string& line, bool skipLong, bool& tooLong) {
   line.clear();
+  tooLong = false;
   if (!isOpen() || failed_) return false;
   bool any = false;
   bool ended = false;
-  // Raw bytes up to the line feed; one CR right before it belongs to the line end. More
-  // than maxChars + 1 raw bytes cannot make a line that fits.
-  while (!ended && line.size() <= maxChars + 1) {
+  while (!ended && (tooLong || line.size() <= maxChars + 1)) {
     if (begin_ == end_ && !fill()) break;
     any = true;
     const char* at = buffer_.data() + begin_;
@@ -499,11 +631,15 @@ bool TextIn::readLine(std::size_t maxChars, std::string& line) {
     std::size_t run = found == nullptr ? available
                                        : static_cast<std::size_t>(
                                              static_cast<const char*>(found) - at);
-    line.append(at, run);
+    if (!tooLong) line.append(at, run);
     begin_ += run;
     if (found != nullptr) {
       ++begin_;
       ended = true;
+    }
+    if (skipLong && line.size() > maxChars + 1) {
+      tooLong = true;
+      line.clear();
     }
   }
   if (!any) {
@@ -512,9 +648,12 @@ bool TextIn::readLine(std::size_t maxChars, std::string& line) {
   }
   if (ended && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > maxChars) {
-    failed_ = true;
     line.clear();
-    return false;
+    if (!skipLong) {
+      failed_ = true;
+      return false;
+    }
+    tooLong = true;
   }
   return true;
 }
@@ -635,20 +774,22 @@ bool unchangedSince(const std::string& name, const FileIdentity& identity) {
          now.changed == identity.changed;
 }
 
-bool writeBinaryFile(const std::string& path, std::string_view bytes) {
+bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synced) {
   std::string target = replacementTarget(path);
   std::string temporary;
   int fd = createTemporaryBeside(target, temporary);
   if (fd < 0) return false;
-  bool written = writeAll(fd, bytes.data(), bytes.size());
+  bool written = detail::writeAll(fd, bytes.data(), bytes.size()) && (!synced || syncToDisk(fd));
   bool closed = ::close(fd) == 0;
   return finishReplacement(temporary, target, written && closed);
 }
 
-bool BinaryOut::open(const std::string& path) {
+NewName BinaryOut::create(const std::string& path) {
   close();
-  fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return isOpen();
+  fd_ = aboveStandardDescriptors(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd_ >= 0) return NewName::kGiven;
+  return errno == EEXIST ? NewName::kTaken : NewName::kFailed;
 }
 
 bool BinaryOut::writeAt(long offset, std::string_view bytes) {

@@ -74,6 +74,7 @@ TEST_F(GapIdTest, ReadsDigitPairs) {
       {"99 63 64 99 63 64 99 63 ", " ID:llllllll"},   // 64 and more: the last character
       {"0001020304050607", " ID:/3bE6/3b"},          // no blanks: 16 / 3 numbers kept
       {"00 01\n02\n\n03 04 05 06 07", " ID:/3bE6Kyc"},  // lines, a last one without end
+      {"\xEF\xBB\xBF" "00 01 02 03 04 05 06 07 ", " ID:/3bE6Kyc"},  // a byte order mark
   };
   for (const Case& c : cases) {
     putFile("fenly.txt", c.file);

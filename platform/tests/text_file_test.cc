@@ -8,15 +8,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "common/testing/small_disk.h"
 #include "platform/file_system.h"
+#include "platform/write_all.h"
 
 namespace {
 
@@ -89,6 +93,21 @@ TEST(TextIn, ReadsLinesAsATextModeStreamDoes) {
   for (const Case& c : cases) EXPECT_EQ(readAll(c.bytes, c.max), c.lines) << c.name;
 }
 
+// The skipping read passes over a long line (tooLong) and reads on, also over a line
+// that spans several blocks and a long last line without a line end.
+TEST(TextIn, SkipsALongLineAndReadsOn) {
+  ScratchDir dir;
+  const std::string huge(3 * platform::TextOut::kBufferSize, 'h');
+  putFile("in.txt", "ab\r\nabcd\r\nabc\r\n" + huge + "\r\nabc\r\r\n\r\n" + huge);
+  platform::TextIn in("in.txt");
+  std::vector<std::string> seen;
+  std::string line;
+  bool tooLong = false;
+  while (in.readLine(3, line, tooLong)) seen.push_back(tooLong ? "<long>" : line);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ab", "<long>", "abc", "<long>", "<long>", "",
+                                            "<long>"}));
+}
+
 TEST(TextIn, ReadGivesCrLfAsOneLineEnd) {
   ScratchDir dir;
   putFile("in.txt", "12 34\r\n56\r\n");
@@ -96,6 +115,34 @@ TEST(TextIn, ReadGivesCrLfAsOneLineEnd) {
   char buffer[16];
   std::size_t n = in.read(buffer, sizeof buffer);
   EXPECT_EQ(std::string(buffer, n), "12 34\n56\n");
+}
+
+TEST(TextIn, SkipsAByteOrderMarkAtTheStartOnly) {
+  ScratchDir dir;
+  struct Case {
+    std::string bytes;
+    bool skipped;
+    const char* text;  // what read() gives after the skip
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF" "01,5\r\n", true, "01,5\n"},
+      {"\xEF\xBB\xBF", true, ""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFx", true, "\xEF\xBB\xBFx"},  // only the first
+      {"\xEF\xBB" "x", false, "\xEF\xBBx"},
+      {"", false, ""},
+      {"01,5", false, "01,5"},
+  };
+  for (const Case& c : cases) {
+    putFile("in.txt", c.bytes);
+    platform::TextIn in("in.txt");
+    EXPECT_EQ(in.skipByteOrderMark(), c.skipped) << c.text;
+    EXPECT_FALSE(in.skipByteOrderMark()) << c.text;
+    char buffer[16];
+    std::size_t n = in.read(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, n), c.text);
+  }
+  platform::TextIn closed;
+  EXPECT_FALSE(closed.skipByteOrderMark());
 }
 
 TEST(BinaryFile, RoundTripsEveryByte) {
@@ -146,6 +193,7 @@ TEST(TextOut, ModesTruncateAppendAndReplace) {
       {"truncate", Mode::kTruncate, "new\r\n"},
       {"append", Mode::kAppend, "old\r\nnew\r\n"},
       {"replace", Mode::kReplace, "new\r\n"},
+      {"replace synced", Mode::kReplaceSynced, "new\r\n"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -469,17 +517,127 @@ TEST(TextOut, AKilledWriterLeavesWholeLines) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
+// A link stays a link and its target is replaced, through a chain of links, from another
+// folder, and when the target does not exist yet (a dangling link).
 TEST(TextOut, ReplacingALinkRewritesItsTarget) {
+  struct Case {
+    const char* name;
+    bool targetExists;
+    std::vector<std::pair<const char*, const char*>> links;  // link, what it holds
+    const char* replaced;
+  };
+  const Case cases[] = {
+      {"link", true, {{"link.csv", "target.csv"}}, "link.csv"},
+      {"dangling", false, {{"link.csv", "target.csv"}}, "link.csv"},
+      {"chain", false, {{"a.csv", "b.csv"}, {"b.csv", "target.csv"}}, "a.csv"},
+      {"other folder", false, {{"sub/link.csv", "../target.csv"}}, "sub/link.csv"},
+      {"absolute", true, {{"link.csv", ""}}, "link.csv"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    mkdir("sub", 0755);
+    if (c.targetExists) putFile("target.csv", "old\r\n");
+    const std::string absolute = std::filesystem::current_path() / "target.csv";
+    for (const auto& [link, target] : c.links) {
+      ASSERT_EQ(symlink(*target ? target : absolute.c_str(), link), 0) << c.name;
+    }
+    platform::TextOut out(c.replaced, platform::TextOut::Mode::kReplace);
+    out << "new\n";
+    EXPECT_TRUE(out.close()) << c.name;
+    for (const auto& [link, target] : c.links) {
+      struct stat info;
+      ASSERT_EQ(lstat(link, &info), 0) << c.name;
+      EXPECT_TRUE(S_ISLNK(info.st_mode)) << c.name << " " << link;
+    }
+    EXPECT_EQ(fileBytes("target.csv"), "new\r\n") << c.name;
+    EXPECT_TRUE(platform::writeBinaryFile(c.replaced, "bin")) << c.name;
+    EXPECT_EQ(fileBytes("target.csv"), "bin") << c.name;
+  }
+  // A loop of links is no file.
   ScratchDir dir;
-  putFile("target.csv", "old\r\n");
-  ASSERT_EQ(symlink("target.csv", "link.csv"), 0);
-  platform::TextOut out("link.csv", platform::TextOut::Mode::kReplace);
-  out << "new\n";
-  EXPECT_TRUE(out.close());
+  ASSERT_EQ(symlink("b", "a"), 0);
+  ASSERT_EQ(symlink("a", "b"), 0);
+  EXPECT_FALSE(platform::TextOut("a", platform::TextOut::Mode::kReplace).isOpen());
+  EXPECT_EQ(namesIn("."), (std::vector<std::string>{"a", "b"}));
+}
+
+// Names up to the folder's limit of 255 bytes are replaced, new or old, like short ones.
+TEST(TextOut, ReplacesNamesOfAnyLengthTheFolderAllows) {
+  for (std::size_t length : {200, 243, 244, 250, 255}) {
+    ScratchDir dir;
+    const std::string name = std::string(length - 4, 'n') + ".csv";
+    for (const char* bytes : {"first\r\n", "second\r\n"}) {
+      platform::TextOut out(name, platform::TextOut::Mode::kReplaceSynced);
+      out << std::string(bytes, std::strlen(bytes) - 2) << "\n";
+      EXPECT_TRUE(out.close()) << length;
+      EXPECT_EQ(fileBytes(name), bytes) << length;
+    }
+    EXPECT_TRUE(platform::writeBinaryFile(name, "third", true)) << length;
+    EXPECT_EQ(fileBytes(name), "third") << length;
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{name}) << length;
+  }
+}
+
+// The write loop ends on every answer a write may give: short writes and EINTR go on, a
+// write that takes nothing fails at once instead of trying for ever.
+TEST(WriteAll, EndsOnEveryAnswer) {
+  static std::vector<std::ptrdiff_t> answers;
+  static std::size_t calls;
+  platform::detail::WriteFunction scripted = [](int, const void*, std::size_t count) {
+    std::ptrdiff_t answer = calls < answers.size() ? answers[calls] : 0;
+    ++calls;
+    if (answer < 0) errno = static_cast<int>(-answer);
+    return answer < 0 ? std::ptrdiff_t{-1} : std::min(answer, static_cast<std::ptrdiff_t>(count));
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::ptrdiff_t> answers;  // bytes taken, or -errno
+    bool written;
+    std::size_t calls;
+  };
+  const Case cases[] = {
+      {"whole", {10}, true, 1},
+      {"short writes", {3, 3, 4}, true, 3},
+      {"interrupted", {-EINTR, 10}, true, 2},
+      {"nothing taken", {3, 0, 7}, false, 2},
+      {"error", {-EIO}, false, 1},
+  };
+  for (const Case& c : cases) {
+    answers = c.answers;
+    calls = 0;
+    EXPECT_EQ(platform::detail::writeAll(-1, "0123456789", 10, scripted), c.written) << c.name;
+    EXPECT_EQ(calls, c.calls) << c.name;
+  }
+}
+
+// A replacement keeps the old file's owner, group and permissions; only root can give a
+// file to another owner, so the case needs root.
+TEST(TextOut, ReplaceKeepsOwnerGroupAndPermissions) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  ScratchDir dir;
+  putFile("a.csv", "old\r\n");
+  ASSERT_EQ(chown("a.csv", 4321, 4322), 0);
+  ASSERT_EQ(chmod("a.csv", 0604), 0);
+  for (platform::TextOut::Mode mode :
+       {platform::TextOut::Mode::kReplace, platform::TextOut::Mode::kReplaceSynced}) {
+    platform::TextOut out("a.csv", mode);
+    out << "new\n";
+    ASSERT_TRUE(out.close());
+    struct stat info;
+    ASSERT_EQ(stat("a.csv", &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+  }
+  ASSERT_TRUE(platform::writeBinaryFile("a.csv", "bin"));
   struct stat info;
-  ASSERT_EQ(lstat("link.csv", &info), 0);
-  EXPECT_TRUE(S_ISLNK(info.st_mode));
-  EXPECT_EQ(fileBytes("target.csv"), "new\r\n");
+  ASSERT_EQ(stat("a.csv", &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 4322u);
+  // A new file is the process's own.
+  ASSERT_TRUE(platform::writeBinaryFile("b.csv", "bin"));
+  ASSERT_EQ(stat("b.csv", &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
 }
 
 TEST(TextOut, StartOnNewLineEndsALogLeftByAKilledRun) {
@@ -693,7 +851,7 @@ TEST(FileIdentity, AFileChangedJustNowIsNotVouchedFor) {
 TEST(BinaryFile, WritesInPlaceAndReadsExactPieces) {
   ScratchDir dir;
   platform::BinaryOut out;
-  ASSERT_TRUE(out.open("r.bin"));
+  ASSERT_EQ(out.create("r.bin"), platform::NewName::kGiven);
   ASSERT_TRUE(out.writeAt(0, std::string("ab\0\r\n", 5)));
   ASSERT_TRUE(out.writeAt(5, "cdef"));
   ASSERT_TRUE(out.writeAt(3, "XY"));  // over bytes already written
@@ -707,7 +865,7 @@ TEST(BinaryFile, WritesInPlaceAndReadsExactPieces) {
   EXPECT_FALSE(platform::readBinaryAt("missing.bin", 0, 1, piece));
   out.close();
   EXPECT_FALSE(out.writeAt(0, "z"));
-  EXPECT_FALSE(out.open("no/such/dir/r.bin"));
+  EXPECT_EQ(out.create("no/such/dir/r.bin"), platform::NewName::kFailed);
 }
 
 }  // namespace
