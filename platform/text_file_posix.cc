@@ -282,7 +282,8 @@ void PageBuffer::Free::operator()(char* memory) const { std::free(memory); }
 char* PageBuffer::reserve(std::size_t bytes, std::size_t kept) {
   if (bytes <= capacity_ && memory_) return data();
   const std::size_t capacity = roundUpToPages(std::max<std::size_t>(bytes, 1));
-  std::unique_ptr<char[], Free> memory(static_cast<char*>(std::aligned_alloc(kPageBytes, capacity)));
+  std::unique_ptr<char[], Free> memory(
+      static_cast<char*>(std::aligned_alloc(kPageBytes, capacity)));
   if (!memory) throw std::bad_alloc();
   if (kept > 0) std::memcpy(memory.get(), memory_.get(), std::min(kept, capacity_));
   memory_ = std::move(memory);

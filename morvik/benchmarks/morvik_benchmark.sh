@@ -35,7 +35,9 @@ timed() {
 }
 
 # The median line of "<seconds> <peak KB>" lines.
-median() { sort -n | awk '{ t[NR] = $1; m[NR] = $2 } END { i = int((NR + 1) / 2); print t[i], m[i] }'; }
+median() {
+  sort -n | awk '{ t[NR] = $1; m[NR] = $2 } END { i = int((NR + 1) / 2); print t[i], m[i] }'
+}
 
 echo "source text: $(stat -c %s who.txt) bytes, medians of $runs runs"
 for kilobytes in 32 768; do

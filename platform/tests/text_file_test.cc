@@ -753,8 +753,8 @@ TEST(TextIn, PlainLinesAcrossBlocks) {
   // The CR ends the first block, its LF begins the next.
   bytes += std::string(platform::TextIn::kReadBytes - 1 - bytes.size(), 'b') + "\r\n";
   for (int i = 0; bytes.size() < 3 * platform::TextIn::kReadBytes; ++i) {
-    bytes += std::string(static_cast<std::size_t>((i * 131) % 4000), static_cast<char>('c' + i % 20));
-    bytes += "\r\n";
+    const std::size_t length = static_cast<std::size_t>((i * 131) % 4000);
+    bytes += std::string(length, static_cast<char>('c' + i % 20)) + "\r\n";
   }
   putFile("in.txt", bytes);
   platform::TextIn in("in.txt");
@@ -762,9 +762,11 @@ TEST(TextIn, PlainLinesAcrossBlocks) {
   std::string_view run, last;
   while (std::size_t taken = in.readPlainLines(7, 4223, run, last)) {
     ASSERT_LE(taken, 7u);
-    const std::size_t lastStart = run.rfind('\n', run.size() - 2);
-    EXPECT_EQ(last, run.substr(lastStart == std::string_view::npos ? 0 : lastStart + 1,
-                               run.size() - 2 - (lastStart == std::string_view::npos ? 0 : lastStart + 1)));
+    // last is the text of the run's last line: the bytes before its CR LF, after the LF
+    // before it.
+    const std::size_t before = run.rfind('\n', run.size() - 2);
+    const std::size_t lastStart = before == std::string_view::npos ? 0 : before + 1;
+    EXPECT_EQ(last, run.substr(lastStart, run.size() - 2 - lastStart));
     copy += run;
   }
   EXPECT_EQ(copy.size(), bytes.size());
