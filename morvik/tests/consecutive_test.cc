@@ -129,8 +129,8 @@ TEST_F(ConsecutiveTest, HeadersAdvanceBy25SecondsOnDaylightChangeDays) {
 // On both autumn days of 2026 (New York goes back from 2:00 to 1:00, Berlin from 3:00 to
 // 2:00), from before the change through two rounds of the day: every header is 25 seconds
 // after the one before in real time, but after 23:59:xx, where the time of day starts
-// again on the same date. So each round shows the repeated hour twice, each time of it
-// once per reading, and goes on past it.
+// again on the same date. So each round of the day shows every time of the repeated hour
+// twice, once in each reading, and every other time once.
 TEST_F(ConsecutiveTest, HeadersPassTheRepeatedHourOnceOnAutumnDays) {
   struct Case {
     const char* zone;
@@ -160,8 +160,8 @@ TEST_F(ConsecutiveTest, HeadersPassTheRepeatedHourOnceOnAutumnDays) {
     // No change comes between midnight and the template's time.
     std::time_t moment = dayStart + 3600 * std::stoi(c.time.substr(0, 2)) +
                          60 * std::stoi(c.time.substr(3, 2));
-    // How often each time of day shows in the round that starts at the template's time
-    // and in the next, whole one.
+    // How often each time of day shows in each round: the one that starts at the template's
+    // time, the next, whole one and the start of a third.
     std::map<std::string, int> rounds[3];
     int round = 0;
     for (int header = 1; header <= 2 * 3600; ++header) {
