@@ -350,6 +350,33 @@ TEST_F(MorvikRun, FullDiskFailsAndLeavesNoPartialText) {
   EXPECT_EQ(fileBytes("disk/serial.txt"), "1\r\n");
 }
 
+// Under an address-space limit of 200 MB (set in the child's shell), a fenly.txt too large
+// to be read (512 MB) or to be parsed (120 MB of numbers) ends the run at the first drawn ID
+// with the message and exit code 1: no name on standard output, no headed text, no
+// temporary left behind.
+TEST_F(MorvikRun, AnExhaustedMemoryEndsTheRunWithItsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers need far more address space than the limit leaves";
+#endif
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  const std::string numbers = "yes '01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 "
+                              "\r' | head -c 120M >fenly.txt";
+  for (const std::string& make : {std::string("truncate -s 512M fenly.txt"), numbers}) {
+    ASSERT_EQ(runCommand(make), 0);
+    EXPECT_EQ(runCommand("ulimit -v 200000; TZ=UTC " + kMorvik + " -w1 >" + kStdout + " 2>" +
+                         kStderr),
+              1)
+        << make;
+    EXPECT_EQ(fileBytes(kStderr), "out of memory (std::bad_alloc)\r\n") << make;
+    EXPECT_EQ(fileBytes(kStdout), "") << make;
+    EXPECT_EQ(files(), (std::set<std::string>{"fenly.txt", "morvik.txt", "remove_e.txt",
+                                              "serial.txt", "who.txt"}))
+        << make;
+    std::filesystem::remove("fenly.txt");
+  }
+}
+
 // Closed standard descriptors are no place for the headed text: it holds only its own
 // lines, whether standard output or standard error is closed.
 TEST_F(MorvikRun, ClosedStandardDescriptors) {
