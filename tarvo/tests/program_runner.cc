@@ -25,7 +25,9 @@ ProgramRunner::ProgramRunner(MessageLibrary library) {
 }
 
 std::string ProgramRunner::command(const std::string& arguments) const {
-  return "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " + arguments;
+  std::string command = "'";
+  command += (fs::path(root_.path()) / "bin" / "tarvo").string();
+  return command + "' " + arguments;
 }
 
 int ProgramRunner::run(const std::string& arguments) const {
