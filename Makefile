@@ -1,8 +1,8 @@
 # make demo: build the four programs (tarvo, libMessage.so, fenly, morvik), then run a pick
 #            on a sample weights file in build/demo/.
-# make test: build the normal, the sanitizer and the fuzzing builds side by side, run every
-#            test of the first two, then fuzz the picture readers and morvik's template reader
-#            briefly (FUZZ_SECONDS each, the targets side by side, with clang's libFuzzer).
+# make test: build the normal, the sanitizer and the fuzzing builds side by side, then run
+#            every test of the first two and fuzz the picture readers and morvik's template
+#            reader briefly (FUZZ_SECONDS each, with clang's libFuzzer), all side by side.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
@@ -14,8 +14,9 @@ DEMO_TARGETS = tarvo Message fenly morvik
 # otherwise each build runs JOBS jobs.
 BUILD_JOBS = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 CONFIGURE = cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
+FUZZ_RUN = FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz $(FUZZ_CORPORA)
 
-.PHONY: demo test deps build build-asan build-fuzz fuzz clean
+.PHONY: demo test deps build build-asan build-fuzz fuzz check check-asan fuzz-run clean
 
 deps:
 	@bash scripts/deps.sh
@@ -35,18 +36,27 @@ build-fuzz: deps
 	+cmake --build build-fuzz $(BUILD_JOBS) --target fuzz_targets
 
 fuzz: build-fuzz
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz $(FUZZ_CORPORA)
+	$(FUZZ_RUN)
 
 demo: deps
 	$(CONFIGURE)
 	+cmake --build build $(BUILD_JOBS) --target $(DEMO_TARGETS)
 	@bash scripts/demo.sh
 
+# The tests of both builds and the fuzzing run side by side too (most tests wait on
+# programs and windows); each one's output is shown whole once it ends.
 test:
 	$(MAKE) --no-print-directory -j $(JOBS) build build-asan build-fuzz
+	$(MAKE) --no-print-directory -j 3 --output-sync=target check check-asan fuzz-run
+
+check:
 	cd build && ctest --output-on-failure -j $(JOBS)
+
+check-asan:
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz $(FUZZ_CORPORA)
+
+fuzz-run:
+	$(FUZZ_RUN)
 
 clean:
 	rm -rf build build-asan build-fuzz
