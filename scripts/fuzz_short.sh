@@ -15,16 +15,21 @@ seconds=${FUZZ_SECONDS:-20}
 parallel=${FUZZ_PARALLEL:-$(nproc)}
 crashes="$build/fuzz-crashes"
 mkdir -p "$crashes"
+# Every target is checked before any starts.
+corpora=()
+for corpus in "$@"; do
+  [ -d "$corpus" ] || { echo "missing seed corpus $corpus" >&2; exit 1; }
+  fuzzer="$build/fuzz/fuzz_$(basename "$corpus")"
+  [ -x "$fuzzer" ] || { echo "missing $fuzzer (configure with CC=clang CXX=clang++ -DTARVO_FUZZ=ON)" >&2; exit 1; }
+  corpora+=("$(cd "$corpus" && pwd)")
+done
 # In memory when it can be: the engine's targets create and rename files at every input.
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -pr) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 targets=()
-for corpus in "$@"; do
+for corpus in "${corpora[@]}"; do
   target=$(basename "$corpus")
-  corpus=$(cd "$corpus" && pwd)
-  fuzzer="$build/fuzz/fuzz_$target"
-  [ -x "$fuzzer" ] || { echo "missing $fuzzer (configure with CC=clang CXX=clang++ -DTARVO_FUZZ=ON)" >&2; exit 1; }
   while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || true; done
   # The targets read and write their inputs' files in the current directory.
   mkdir -p "$scratch/$target/corpus" "$scratch/$target/work"
@@ -32,8 +37,8 @@ for corpus in "$@"; do
   echo "== fuzz_$target for ${seconds}s"
   (
     status=0
-    cd "$scratch/$target/work" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-        -max_len=12000 -artifact_prefix="$crashes/$target-" \
+    cd "$scratch/$target/work" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" \
+        -print_final_stats=1 -max_len=12000 -artifact_prefix="$crashes/$target-" \
         "$scratch/$target/corpus" "$corpus" >"$scratch/$target.log" 2>&1 || status=$?
     echo "$status" >"$scratch/$target.status"
   ) &
