@@ -1,8 +1,9 @@
 # make demo: build the four programs (tarvo, libMessage.so, fenly, morvik), then run a pick
 #            on a sample weights file in build/demo/.
-# make test: build the normal, the sanitizer and the fuzzing builds side by side, then run
-#            every test of the first two and fuzz the picture readers and morvik's template
-#            reader briefly (FUZZ_SECONDS each, with clang's libFuzzer), all side by side.
+# make test: build the normal, the sanitizer and the fuzzing builds side by side, run every
+#            test of the first two side by side, then fuzz the picture readers and morvik's
+#            template reader briefly (FUZZ_SECONDS each, the targets side by side, with
+#            clang's libFuzzer).
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
@@ -13,10 +14,11 @@ DEMO_TARGETS = tarvo Message fenly morvik
 # Under make -jN the builds share make's pool of N jobs (the recipes marked "+" hand it on);
 # otherwise each build runs JOBS jobs.
 BUILD_JOBS = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
+CTEST_JOBS = $(JOBS)
 CONFIGURE = cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
 FUZZ_RUN = FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz $(FUZZ_CORPORA)
 
-.PHONY: demo test deps build build-asan build-fuzz fuzz check check-asan fuzz-run clean
+.PHONY: demo test deps build build-asan build-fuzz fuzz check check-asan clean
 
 deps:
 	@bash scripts/deps.sh
@@ -43,20 +45,20 @@ demo: deps
 	+cmake --build build $(BUILD_JOBS) --target $(DEMO_TARGETS)
 	@bash scripts/demo.sh
 
-# The tests of both builds and the fuzzing run side by side too (most tests wait on
-# programs and windows); each one's output is shown whole once it ends.
+# The tests of both builds run side by side too, half the jobs each (most tests wait on
+# programs and windows), each one's output shown whole once it ends; the fuzzers, which keep
+# their cores busy, run after them so that the window tests' timing is not starved.
 test:
 	$(MAKE) --no-print-directory -j $(JOBS) build build-asan build-fuzz
-	$(MAKE) --no-print-directory -j 3 --output-sync=target check check-asan fuzz-run
+	$(MAKE) --no-print-directory -j 2 --output-sync=target check check-asan \
+	        CTEST_JOBS=$$((($(JOBS) + 1) / 2))
+	$(FUZZ_RUN)
 
 check:
-	cd build && ctest --output-on-failure -j $(JOBS)
+	cd build && ctest --output-on-failure -j $(CTEST_JOBS)
 
 check-asan:
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
-
-fuzz-run:
-	$(FUZZ_RUN)
+	cd build-asan && ctest --output-on-failure -j $(CTEST_JOBS)
 
 clean:
 	rm -rf build build-asan build-fuzz
