@@ -14,7 +14,6 @@ DEMO_TARGETS = tarvo Message fenly morvik
 # Under make -jN the builds share make's pool of N jobs (the recipes marked "+" hand it on);
 # otherwise each build runs JOBS jobs.
 BUILD_JOBS = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
-CTEST_JOBS = $(JOBS)
 CONFIGURE = cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
 FUZZ_RUN = FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz_short.sh build-fuzz $(FUZZ_CORPORA)
 
@@ -45,20 +44,19 @@ demo: deps
 	+cmake --build build $(BUILD_JOBS) --target $(DEMO_TARGETS)
 	@bash scripts/demo.sh
 
-# The tests of both builds run side by side too, half the jobs each (most tests wait on
-# programs and windows), each one's output shown whole once it ends; the fuzzers, which keep
-# their cores busy, run after them so that the window tests' timing is not starved.
+# The tests of both builds run side by side too (most of them wait on programs and windows),
+# each one's output shown whole once it ends; the fuzzers, which keep their cores busy, run
+# after them so that the window tests' timing is not starved.
 test:
 	$(MAKE) --no-print-directory -j $(JOBS) build build-asan build-fuzz
-	$(MAKE) --no-print-directory -j 2 --output-sync=target check check-asan \
-	        CTEST_JOBS=$$((($(JOBS) + 1) / 2))
+	$(MAKE) --no-print-directory -j 2 --output-sync=target check check-asan
 	$(FUZZ_RUN)
 
 check:
-	cd build && ctest --output-on-failure -j $(CTEST_JOBS)
+	cd build && ctest --output-on-failure -j $(JOBS)
 
 check-asan:
-	cd build-asan && ctest --output-on-failure -j $(CTEST_JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf build build-asan build-fuzz
