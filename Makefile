@@ -1,9 +1,8 @@
 # make demo: build the four programs (tarvo, libMessage.so, fenly, morvik), then run a pick
 #            on a sample weights file in build/demo/.
 # make test: build the normal, the sanitizer and the fuzzing builds side by side, run every
-#            test of the first two side by side, then fuzz the picture readers and morvik's
-#            template reader briefly (FUZZ_SECONDS each, the targets side by side, with
-#            clang's libFuzzer).
+#            test of the first two, then fuzz the picture readers and morvik's template reader
+#            briefly (FUZZ_SECONDS each, the targets side by side, with clang's libFuzzer).
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DTARVO_WERROR=ON
 FUZZ_SECONDS ?= 20
@@ -44,12 +43,12 @@ demo: deps
 	+cmake --build build $(BUILD_JOBS) --target $(DEMO_TARGETS)
 	@bash scripts/demo.sh
 
-# The tests of both builds run side by side too (most of them wait on programs and windows),
-# each one's output shown whole once it ends; the fuzzers, which keep their cores busy, run
-# after them so that the window tests' timing is not starved.
+# The tests of the two builds run one after the other, and the fuzzers after them: the window
+# tests wait on the screen with fixed pauses, which a second test run or the fuzzers beside
+# them made them miss on the shared machine.
 test:
 	$(MAKE) --no-print-directory -j $(JOBS) build build-asan build-fuzz
-	$(MAKE) --no-print-directory -j 2 --output-sync=target check check-asan
+	$(MAKE) --no-print-directory check check-asan
 	$(FUZZ_RUN)
 
 check:
