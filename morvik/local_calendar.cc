@@ -33,7 +33,8 @@ std::time_t LocalCalendar::toTime(std::tm& tm) {
   if (known_) {
     const std::time_t guess = static_cast<std::time_t>(wall - offset_);
     std::tm local = platform::localTime(guess);
-    if (local.tm_isdst == tm.tm_isdst && wallClockSeconds(local) == wall) {
+    const bool flagFits = tm.tm_isdst < 0 || local.tm_isdst == tm.tm_isdst;
+    if (flagFits && wallClockSeconds(local) == wall) {
       tm = local;
       return guess;
     }

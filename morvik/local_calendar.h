@@ -2,8 +2,9 @@
 // platform::makeTime gives but without its cost: the C library's conversion consults the
 // time-zone file at every call, and morvik converts once per header. The offset from UTC of
 // the last result is kept; a time it yields is taken when the local time at that moment
-// shows the same wall clock and daylight flag, and otherwise makeTime decides (a daylight
-// change, a gap, a fold, a flag of -1) and its offset is kept from then on.
+// shows the same wall clock and daylight flag (any flag when tm_isdst is -1, so that in a
+// fold the reading of the time before is kept), and otherwise makeTime decides (a daylight
+// change, a gap) and its offset is kept from then on.
 #pragma once
 
 #include <ctime>

@@ -8,7 +8,6 @@
 #include "morvik/consecutive.h"
 #include "morvik/matrix_complete.h"
 #include "morvik/piece_reader.h"
-#include "platform/file_system.h"
 
 namespace {
 
@@ -35,6 +34,7 @@ void takeLinesOption(const std::string& argument, MorvikOptions& options) {
     return;
   }
   options.inputName = argument;
+  options.inputNamed = true;
   options.linesPerPost = kDefaultLinesPerPost;
 }
 
@@ -59,6 +59,7 @@ MorvikOptions parseMorvikOptions(const std::vector<std::string>& arguments) {
       takeLinesOption(argument, options);
     } else {
       options.inputName = argument;
+      options.inputNamed = true;
     }
   }
   return options;
@@ -76,21 +77,33 @@ void writeUsage(platform::TextOut& err, bool withComments) {
 void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options) {
   PieceReader reader(source, kMainLineBytes);
-  std::string_view line;
+  const long long perPost = options.linesPerPost;
   long long inBlock = 0;
   for (;;) {
-    // Lines that cannot end the block go over in runs, as they lie in the read buffer.
-    if (inBlock + 1 < options.linesPerPost) {
-      std::string_view run;
-      inBlock += static_cast<long long>(
-          reader.nextLines(static_cast<std::size_t>(options.linesPerPost - 1 - inBlock), run));
+    // Nothing more reaches a text whose writing failed: the rest is not read.
+    if (headed.failed()) return;
+    // The lines up to the first that may end the block: the N-th, with "-m" each after it.
+    const long long wanted = inBlock + 1 < perPost ? perPost - inBlock : 1;
+    std::string_view run;
+    std::string_view line;
+    // Plain lines go over as they lie on disk; the reader takes the others (a lone LF, a
+    // long line, a last line without an end) and the rest of what it read with them.
+    std::size_t taken = 0;
+    if (reader.drained()) {
+      taken = source.readPlainLines(static_cast<std::size_t>(wanted), kMainLineBytes, run, line);
+      headed.writeCrLfLines(run);
+    }
+    if (taken == 0 && wanted > 1) {
+      taken = reader.nextLines(static_cast<std::size_t>(wanted - 1), run);
       headed << run;
     }
-    // Nothing more reaches a text whose writing failed: the rest is not read.
-    if (headed.failed() || !reader.next(line)) return;
-    headed << line << "\n";
-    ++inBlock;
-    if (inBlock < options.linesPerPost) continue;
+    if (taken == 0) {
+      if (!reader.next(line)) return;
+      headed << line << "\n";
+      taken = 1;
+    }
+    inBlock += static_cast<long long>(taken);
+    if (inBlock < perPost) continue;
     if (options.matrix && !matrixComplete(line)) continue;
     headed << "\n" << lineType.nextDateLine() << "\n";
     inBlock = 0;
@@ -103,6 +116,7 @@ bool readTemplate(std::string& line, platform::TextOut& err) {
     err << kTemplateText << "\n";
     return false;
   }
+  in.skipByteOrderMark();
   PieceReader reader(in, kMainLineBytes);
   if (!reader.next(line)) {
     err << "morvikt_text.getline(c, MAIN_BUFFER_SIZE): " << kTemplateText << "\n";
@@ -113,27 +127,32 @@ bool readTemplate(std::string& line, platform::TextOut& err) {
 
 namespace {
 
-std::string headedTextName(bool advance) {
+// The namer of the headed text, its first name made.
+TimeName headedTextNamer(bool advance) {
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = "who";
   timeName.stem = "who";
   timeName.suffix = ".txt";
   TimeName::readSerial();
-  return timeName.name(advance);
+  timeName.name(advance);
+  return timeName;
 }
 
-// Closes the headed text and names it on out. When any of it failed to reach the disk (a
-// full disk), removes the partial file instead and says so on err.
-bool finishHeadedText(platform::TextOut& headed, const std::string& name, platform::TextOut& out,
+// Gives the headed text, written whole under a temporary, its name and names it on out.
+// A name that a file has meanwhile (another run's text of the same second, or the source
+// itself) is never replaced: the text takes the next free serial instead. When any of it
+// failed to reach the disk (a full disk), nothing is left and err says so.
+bool finishHeadedText(platform::TextOut& headed, TimeName& namer, platform::TextOut& out,
                       platform::TextOut& err) {
-  if (headed.close()) {
+  std::string first = namer.lastName;
+  std::string name = namer.claim([&](const std::string& n) { return headed.publishAs(n); });
+  if (!name.empty()) {
     out << name << "\n";
     out.flush();
     return true;
   }
-  platform::removeFile(name);
-  err << name << ": write failed\n";
+  err << first << ": write failed\n";
   return false;
 }
 
@@ -149,6 +168,7 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   if (options.cleanUp) {
     listTemporaryFiles(morvikTemporaryFiles());
     removeTemporaryFiles(morvikTemporaryFiles(), options.inputName);
+    removeDeadRunTemporaries(morvikTemporaryFiles());
   }
 
   std::string templateLine;
@@ -160,23 +180,30 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   }
   std::string errorsBefore = lineType->errorText();
 
-  std::string name = headedTextName(options.advanceSerial);
-  platform::TextOut headed(name);
+  TimeName namer = headedTextNamer(options.advanceSerial);
+  platform::TextOut headed(namer.lastName, platform::TextOut::Mode::kNew);
   if (!headed.isOpen()) {
-    err << name << "\n";
+    err << namer.lastName << "\n";
     return 1;
   }
   headed << lineType->nextDateLine() << "\n";
 
-  platform::TextIn source(options.inputName);
+  // A source the user names may come through a pipe ("morvik /dev/stdin", "morvik <(...)");
+  // the default who.txt, as every fixed name, must be a regular file.
+  platform::TextIn source;
+  if (options.inputNamed) {
+    source.openStream(options.inputName);
+  } else {
+    source.open(options.inputName);
+  }
   if (!source.isOpen()) {
     err << options.inputName << "\n";
-    finishHeadedText(headed, name, out, err);
+    finishHeadedText(headed, namer, out, err);
     return 1;
   }
   copyWithHeaders(source, headed, *lineType, options);
   source.close();
-  if (!finishHeadedText(headed, name, out, err)) return 1;
+  if (!finishHeadedText(headed, namer, out, err)) return 1;
 
   std::string errorsAfter = lineType->errorText();
   if (errorsAfter != errorsBefore) {

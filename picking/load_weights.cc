@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
 #include "picking/number_text.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
@@ -40,6 +39,7 @@ bool loadWeights(Pickable& chooser) {
     writeErrorText("ifstream csv_file(TARVO_CSV)");
     return false;
   }
+  in.skipByteOrderMark();
   std::string line;
   for (int n = 1; n <= kCsvLines; ++n) {
     if (!in.readLine(kCsvLineChars, line)) {
@@ -97,6 +97,7 @@ int writeFullSwing(const std::string& fileName) {
     writeErrorText(fileName);
     return 0;
   }
+  in.skipByteOrderMark();
   std::string logName = "TV.LOG";
   std::array<int, kCsvLines + 1> v{};
   int max = 0;
@@ -116,7 +117,7 @@ int writeFullSwing(const std::string& fileName) {
   }
   fillCsvLineKeys();
   std::array<int, 38> w{};
-  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   for (int n = 1; n <= 37; ++n) {
     // A large negative weight over a small max leaves the int range; the clamp keeps the
     // conversion defined.
@@ -129,8 +130,8 @@ int writeFullSwing(const std::string& fileName) {
     writeErrorText(kCsvNotWritten);
     return 0;
   }
-  csvFileAge = fileAgeOf(kTarvoCsv);
-  platform::TextOut picture(kFullSwingText, platform::TextOut::Mode::kReplace);
+  stampCsvFile();
+  platform::TextOut picture(kFullSwingText, platform::TextOut::Mode::kReplaceSynced);
   for (int n = 1; n <= 37; ++n) picture << fullSwingRow(w[n]) << "\n";
   if (picture.close()) return 1;
   writeErrorText("ofstream text(TARVO_TEXT)");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/error_text.h"
+#include "picking/boundary_text.h"
 #include "picking/pickable.h"
 #include "platform/text_file.h"
 
@@ -47,6 +48,7 @@ bool readRandomNumberText(int& count) {
   randomTable.clear();
   randomTable.reserve(capacity);
   platform::TextIn in(kRandomNumberText);
+  in.skipByteOrderMark();
   std::string line;
   while (randomTable.size() < capacity && in.readLine(kRandomLineChars, line)) {
     scanLine(line, capacity);
@@ -64,16 +66,15 @@ int tableStart(int start, int count) { return start >= 0 && start < count ? star
 
 void refillBits(Pickable& chooser) {
   chooser.bitBuffer.fill(0);
-  platform::TextOut boundary(kBoundaryText);
   int size = chooser.tableSize;
   if (size > static_cast<int>(randomTable.size())) size = static_cast<int>(randomTable.size());
-  if (size <= 0) return;
-  for (int k = 0; k < kEntriesPerRefill; ++k) {
+  int wraps = 0;
+  for (int k = 0; k < kEntriesPerRefill && size > 0; ++k) {
     chooser.tablePosition = tableStart(chooser.tablePosition, size);
     auto entry = static_cast<std::uint32_t>(randomTable[chooser.tablePosition]) & 63u;
     ++chooser.tablePosition;
     if (chooser.tablePosition >= size) {
-      boundary << "r >= table_size\n";
+      ++wraps;
       chooser.tablePosition = chooser.from;
     }
     int bit = 6 * k;
@@ -81,4 +82,5 @@ void refillBits(Pickable& chooser) {
     chooser.bitBuffer[word] |= entry << offset;
     if (offset > 26) chooser.bitBuffer[word + 1] |= entry >> (32 - offset);
   }
+  BoundaryText::refilled(wraps);
 }

@@ -29,8 +29,8 @@ void releaseRandomTable();
 // Fills the chooser's six bitBuffer words with the six low bits of the next 32 table
 // entries from tablePosition, the first entry in the lowest bits. Past the last entry
 // reading goes on at from, with a "r >= table_size" line in "boundary.txt" (truncated at
-// every call). A position or from outside the table reads from entry 0 instead; with no
-// entries the words are 0.
+// every call; see BoundaryText). A position or from outside the table reads from entry 0
+// instead; with no entries the words are 0.
 void refillBits(Pickable& chooser);
 
 // Where reading starts in a table of count entries: start itself when it is inside,

@@ -1,11 +1,13 @@
 #include "picking/weights_file.h"
 
+#include <algorithm>
 #include <climits>
-#include <vector>
+#include <cstring>
 
 #include "common/error_text.h"
 #include "common/file_helpers.h"
 #include "picking/number_text.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 const std::array<std::string, kCsvLines> csvKeys = [] {
@@ -25,6 +27,29 @@ int csvFileAge = 0;
 
 namespace {
 
+platform::FileStamp& csvFileStamp() {
+  static platform::FileStamp stamp;
+  return stamp;
+}
+
+}  // namespace
+
+void stampCsvFile() {
+  csvFileAge = fileAgeOf(kTarvoCsv);
+  csvFileStamp() = platform::fileStamp(kTarvoCsv);
+}
+
+bool restampCsvFile() {
+  int age = fileAgeOf(kTarvoCsv);
+  platform::FileStamp stamp = platform::fileStamp(kTarvoCsv);
+  if (age == csvFileAge && stamp == csvFileStamp()) return false;
+  csvFileAge = age;
+  csvFileStamp() = stamp;
+  return true;
+}
+
+namespace {
+
 constexpr int kFromLine = 38;
 constexpr int kLogLine = 39;
 constexpr int kRepeatLine = 40;
@@ -33,22 +58,35 @@ constexpr int kDefaultRepeat = 420;
 constexpr int kRepairedFrom = 400;
 const char* const kDefaultLog = "TV.LOG";
 
-// The file's lines as a text-mode reader sees them, each with the length it has on disk
-// (long ones included, so that the caller can skip them). False when it cannot be opened.
-bool readLines(const std::string& name, std::vector<std::string>& lines) {
+// Hands each line of the file, as a text-mode reader sees it, to take(line, tooLong). Of a
+// line longer than kCsvLineChars only the start is kept (tooLong then set), so the memory
+// used stays the same whatever the file's size. False when it cannot be opened.
+template <class Take>
+bool forEachLine(const std::string& name, Take take) {
   platform::TextIn in(name);
   if (!in.isOpen()) return false;
-  std::string text;
+  in.skipByteOrderMark();
+  constexpr std::size_t kKept = kCsvLineChars + 1;
+  std::string line;
+  line.reserve(kKept);
+  bool pending = false;  // characters after the last line end
   char buffer[65536];
   std::size_t n;
-  while ((n = in.read(buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
+  while ((n = in.read(buffer, sizeof buffer)) > 0) {
+    for (std::size_t at = 0; at < n;) {
+      const void* found = std::memchr(buffer + at, '\n', n - at);
+      std::size_t stop = found == nullptr ? n : static_cast<std::size_t>(
+                                                    static_cast<const char*>(found) - buffer);
+      line.append(buffer + at, std::min(stop - at, kKept - line.size()));
+      pending = pending || stop > at;
+      if (found == nullptr) break;
+      take(line, line.size() > kCsvLineChars);
+      line.clear();
+      pending = false;
+      at = stop + 1;
+    }
   }
+  if (pending) take(line, line.size() > kCsvLineChars);
   return true;
 }
 
@@ -182,35 +220,45 @@ std::string defaultCsvLine(const std::string& key, int line) {
   return std::string();
 }
 
+std::string longCsvLineMessage(const std::string& fileName, std::size_t line) {
+  return fileName + ": line " + std::to_string(line) + " is longer than " +
+         std::to_string(kCsvLineChars) + " characters and was skipped";
+}
+
 bool editWeights(const std::string& fileName, const Options& options) {
   int k = options.outputLines >= 1 ? options.outputLines : 20;
   fillCsvLineKeys();
   std::array<std::string, kCsvLines + 1> lines;
   for (int i = 1; i <= kCsvLines; ++i) lines[i] = defaultCsvLine(csvLineKeys[i], i);
 
-  std::vector<std::string> input;
-  if (!readLines(fileName, input)) {
+  Settings settings;
+  std::size_t lineNumber = 0;
+  std::size_t lastLongLine = 0;
+  bool opened = forEachLine(fileName, [&](const std::string& line, bool tooLong) {
+    ++lineNumber;
+    if (tooLong) {
+      lastLongLine = lineNumber;
+    } else {
+      applyLine(line, lines, settings);
+    }
+  });
+  if (!opened) {
     writeErrorText(fileName);
     return false;
   }
-  Settings settings;
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    if (input[i].size() > kCsvLineChars) {
-      writeErrorText(fileName + ": line " + std::to_string(i + 1) +
-                     " is longer than 383 characters and was skipped");
-      continue;
-    }
-    applyLine(input[i], lines, settings);
+  // The report names the last line skipped.
+  if (lastLongLine > 0) {
+    writeErrorText(longCsvLineMessage(fileName, lastLongLine));
   }
   completeSettings(lines, settings, k);
 
   // Replaced whole: a run reading the file at the same time sees the old one or this one.
-  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut out(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   for (int i = 1; i <= kCsvLines; ++i) out << lines[i] << "\n";
   if (!out.close()) {
     writeErrorText(kCsvNotWritten);
     return false;
   }
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
   return true;
 }

@@ -4,18 +4,13 @@
 #include <optional>
 
 #include "common/error_text.h"
+#include "picking/weights_file.h"
 #include "platform/text_file.h"
-
-namespace {
-
-constexpr std::size_t kMaxLine = 383;
-
-}  // namespace
 
 std::string defaultCsvTrailer() { return "0\nLog,TV.LOG\nRepeat,420\nSetting,123456\n"; }
 
 std::string readCsvTrailer() {
-  platform::TextIn csv("tarvo.csv");
+  platform::TextIn csv(kTarvoCsv);
   if (!csv.isOpen()) {
     writeErrorText("ifstream csv_file(TARVO_CSV)");
     return defaultCsvTrailer();
@@ -27,7 +22,14 @@ std::string readCsvTrailer() {
   std::optional<std::string> fromValue;
   std::string rest;
   std::string line;
-  while (csv.readLine(kMaxLine, line)) {
+  bool tooLong = false;
+  // A line too long to read (a hand-written comment) is skipped, as the repair skips it,
+  // and the settings behind it still count.
+  for (std::size_t number = 1; csv.readLine(kCsvLineChars, line, tooLong); ++number) {
+    if (tooLong) {
+      writeErrorText(longCsvLineMessage(kTarvoCsv, number));
+      continue;
+    }
     if (std::size_t at = line.find(from); at != std::string::npos) {
       std::string value = line.substr(at + from.size());
       if (fromValue) {

@@ -6,8 +6,9 @@
 #include <string>
 
 // From the current "tarvo.csv": its first From value ("0" when it has none), then the other
-// settings lines in their order there (a further From line as its bare value). When the
-// file cannot be opened, "error.txt" says so and the default trailer is the result.
+// settings lines in their order there (a further From line as its bare value). A line
+// longer than 383 characters is skipped, noted in "error.txt". When the file cannot be
+// opened, "error.txt" says so and the default trailer is the result.
 std::string readCsvTrailer();
 // "0", "Log,TV.LOG", "Repeat,420", "Setting,123456".
 std::string defaultCsvTrailer();

@@ -30,6 +30,18 @@ int convertDrawing(const std::string& name) {
   return textToXbm(trueDone ? lastTrueFileName : name) ? mode::kDrawingConverted : mode::kFailed;
 }
 
+// The KUN road. The window builds its first picture from xbmBytes and the picture size:
+// both are taken from the expanded picture, so the editor and its exports work on the
+// picture the window shows.
+int convertKun(Options& options) {
+  KunCells expanded;
+  if (!expandKun(options.fileName, &expanded)) return mode::kFailed;
+  options.pictureHeight = expanded.rows;
+  options.pictureWidth = expanded.width;
+  Kun::packXbmBytes(expanded.width, expanded.rows);
+  return mode::kKunExpanded;
+}
+
 // The XBM road. The header's sizes replace the options' only where the file has them.
 int convertXbm(Options& options) {
   if (!options.editCsv) {
@@ -76,7 +88,11 @@ int convertXbm(Options& options) {
 }  // namespace
 
 int fileKind(const std::string& name) {
-  std::size_t dot = name.find('.');
+  // The folder part of a path ("./x.csv", "my.dir/p.xbm") has no say: the extension is
+  // the last component's, so a name with a folder goes the road of the same bare name.
+  std::size_t slash = name.rfind('/');
+  std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = name.find('.', start);
   if (dot == std::string::npos) return kTextDrawing;
   std::string extension = name.substr(dot);
   if (extension == ".csv") return kWeightsFile;
@@ -99,7 +115,7 @@ Options convertInputFile(Options options) {
       options.mode = mode::kPick;
       break;
     case kKunFile:
-      options.mode = expandKun(options.fileName) ? mode::kKunExpanded : mode::kFailed;
+      options.mode = convertKun(options);
       break;
     case kTextDrawing:
       options.mode = convertDrawing(options.fileName);

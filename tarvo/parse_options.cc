@@ -16,11 +16,12 @@ namespace {
 void readManageText(int& decrement, int& cellClass) {
   platform::TextIn in(kManageText);
   if (!in.isOpen()) {
-    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplace);
+    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplaceSynced);
     out << "1\n9\n9\n0\n";
     out.close();
     return;
   }
+  in.skipByteOrderMark();
   std::string line;
   for (int number = 1; number <= 4 && in.readLine(kMaxTextLine, line); ++number) {
     int value = 0;
@@ -34,40 +35,38 @@ bool contains(const std::string& token, const char* text) {
   return token.find(text) != std::string::npos;
 }
 
-// Rules for the options with numbers; true when the token was one of them. A token that
-// only looks like one resets the value and goes on to the next rule.
-bool decrementOption(const std::string& token, Options& options) {
-  if (!contains(token, "-cd")) return false;
+// The options with numbers: "-cd<N>", "-o<N>" and "-s<W>-<H>" (any one character between
+// the two numbers); true, with the value set, when the whole token is one of them.
+bool numberedOption(const std::string& token, Options& options) {
   Numbered numbered(token);
-  options.decrement = numbered.number();
   if (numbered.prefix() == "-cd") {
+    options.decrement = numbered.number();
     options.produceCsv = true;
     return true;
   }
-  options.decrement = 0;
-  return false;
-}
-
-bool outputLinesOption(const std::string& token, Options& options) {
-  if (!contains(token, "-o")) return false;
-  Numbered numbered(token);
-  options.outputLines = numbered.number();
-  if (numbered.prefix() == "-o") return true;
-  options.outputLines = 20;
-  return false;
-}
-
-bool cellSizeOption(const std::string& token, Options& options) {
-  if (!contains(token, "-s")) return false;
-  Numbered numbered(token);
-  options.cellHeight = numbered.number();
-  if (numbered.splitSecond()) {
-    options.cellWidth = numbered.secondNumber();
-    if (numbered.prefix() == "-s") return true;
+  if (numbered.prefix() == "-o") {
+    options.outputLines = numbered.number();
+    return true;
   }
-  options.cellHeight = 9;
-  options.cellWidth = 9;
-  return false;
+  const int height = numbered.number();
+  if (!numbered.splitSecond() || numbered.prefix() != "-s") return false;
+  options.cellWidth = numbered.secondNumber();
+  options.cellHeight = height;
+  return true;
+}
+
+// A file argument that only looks like those options resets each value whose option text
+// ("-cd", "-o", "-s") it contains: the decrement to 0, the lines to 20, the cell size to 9.
+// Only the last path component counts, so that no folder name ("/data/old-cd/x.xbm")
+// changes an option.
+void resetLookalikeOptions(const std::string& fileArgument, Options& options) {
+  std::string name = fileArgument.substr(fileArgument.rfind('/') + 1);
+  if (contains(name, "-cd")) options.decrement = 0;
+  if (contains(name, "-o")) options.outputLines = 20;
+  if (contains(name, "-s")) {
+    options.cellHeight = 9;
+    options.cellWidth = 9;
+  }
 }
 
 // The options without numbers; true when token is one of them.
@@ -152,15 +151,14 @@ Options parseOptions(const Split& split) {
       options.mode = mode;
       return options;
     }
-    if (decrementOption(token, options) || outputLinesOption(token, options) ||
-        cellSizeOption(token, options)) {
-      continue;
-    }
+    if (numberedOption(token, options)) continue;
+    resetLookalikeOptions(token, options);
     fileArgument = token;
   }
   if (removeTemporaries) {
     listTemporaryFiles(tarvoTemporaryFiles());
     removeTemporaryFiles(tarvoTemporaryFiles(), fileArgument);
+    removeDeadRunTemporaries(tarvoTemporaryFiles());
   }
   options.fileName = fileArgument;
   return options;

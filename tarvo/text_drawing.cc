@@ -31,6 +31,7 @@ bool readPatterns(const std::string& fileName, PatternList& patterns) {
   patterns.clear();
   platform::TextIn in(fileName);
   if (!in.isOpen()) return false;
+  in.skipByteOrderMark();
   std::vector<std::string> lines;
   std::string line;
   while (lines.size() < kMaxPatterns && in.readLine(kMaxTextLine, line)) lines.push_back(line);
@@ -69,19 +70,26 @@ bool applyTruePatterns(const std::string& name) {
     writeErrorText(name);
     return false;
   }
+  drawing.skipByteOrderMark();
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = timeName.stem = "tru";
   timeName.suffix = ".txt";
   TimeName::readSerial();
   lastTrueFileName = timeName.name(true);
-  platform::TextOut out(lastTrueFileName, platform::TextOut::Mode::kReplace);
+  // Written whole under a temporary, then named: never over a file that has the name
+  // (the drawing itself may), which gives way to the next free serial.
+  platform::TextOut out(lastTrueFileName, platform::TextOut::Mode::kNew);
   std::string line;
   while (drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, '"');
     out << line << "\n";
   }
-  if (out.close()) return true;
+  std::string given = timeName.claim([&](const std::string& n) { return out.publishAs(n); });
+  if (!given.empty()) {
+    lastTrueFileName = given;
+    return true;
+  }
   writeErrorText(lastTrueFileName);
   return false;
 }
@@ -97,12 +105,20 @@ bool textToXbm(const std::string& name) {
     writeErrorText(name);
     return false;
   }
+  drawing.skipByteOrderMark();
   int height = 0;
   int width = 0;
   std::string line;
   while (height < Picture::kSide && drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, kClearCell);
     width = drawLine(line, height++);
+  }
+  // No lines (the first one longer than a line can be, or none at all) or an empty last
+  // line: a picture of no cells would only take the place of the user's tarvo.xbm.
+  if (width == 0 || height == 0) {
+    writeErrorText(name + " gives no cells: width = " + std::to_string(width) +
+                   ", height = " + std::to_string(height));
+    return false;
   }
   Kun kun(0);
   return kun.writeXbm("tarvo.xbm", width, height);

@@ -1,11 +1,15 @@
 #include "tarvo/win_main.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <new>
 
+#include "common/error_text.h"
 #include "common/split.h"
 #include "picking/load_weights.h"
 #include "picking/pick_run.h"
 #include "picking/prepare_picking.h"
+#include "picking/random_table.h"
 #include "picking/weights_file.h"
 #include "platform/library.h"
 #include "platform/process.h"
@@ -29,8 +33,8 @@ bool stoppedEarly(int value) {
 }
 
 void clampCellSize(Options& options) {
-  if (options.cellHeight < 2) options.cellHeight = 2;
-  if (options.cellWidth < 2) options.cellWidth = 2;
+  options.cellHeight = std::clamp(options.cellHeight, Options::kMinCellSide, Options::kMaxCellSide);
+  options.cellWidth = std::clamp(options.cellWidth, Options::kMinCellSide, Options::kMaxCellSide);
 }
 
 RunResult commandLinePick(const std::string& name, const Options& options) {
@@ -75,7 +79,26 @@ int showMessagePane(const std::string& text) {
   return 0;
 }
 
-int WinMain(ApplicationRunner runApplication) {
+void reportOutOfMemory() {
+  // What the failed step held is given back as the exception leaves it; the random table
+  // may outlive a step, so it goes too, leaving room for the report.
+  releaseRandomTable();
+  try {
+    writeErrorText(kOutOfMemory);
+  } catch (const std::bad_alloc&) {
+    // Not even the report fits: the run ends without it.
+  }
+}
+
+bool reportedOutOfMemory(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error) == nullptr) return false;
+  reportOutOfMemory();
+  return true;
+}
+
+namespace {
+
+int runRoads(ApplicationRunner runApplication) {
   Split split(platform::commandLine(), " ", true);
   Options options = parseOptions(split);
   if (stoppedEarly(options.mode)) return 0;
@@ -95,4 +118,15 @@ int WinMain(ApplicationRunner runApplication) {
   if (preparePicking("tarvo.csv", options).code != RunResult::UNPICKED) return 0;
   runApplication();
   return 0;
+}
+
+}  // namespace
+
+int WinMain(ApplicationRunner runApplication) {
+  try {
+    return runRoads(runApplication);
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory();
+    return 0;
+  }
 }

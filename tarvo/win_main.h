@@ -5,6 +5,7 @@
 // picking preparation followed by the windowed application. It returns 0 on every road.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "picking/options.h"
@@ -21,7 +22,17 @@ std::string helpFilePath();
 // preparation left code 7 and currentOptions is set.
 using ApplicationRunner = void (*)();
 
+// Returns 0 on every road, also when memory runs out (reportOutOfMemory).
 int WinMain(ApplicationRunner runApplication);
+
+// The message of a run that ran out of memory.
+inline constexpr const char* kOutOfMemory = "out of memory (std::bad_alloc)";
+// Rewrites "error.txt" with kOutOfMemory, after giving back the random table so that the
+// report has room. For the roads that end on an exhausted memory: WinMain and the window.
+void reportOutOfMemory();
+// The window's rule for an exception a handler let out: an exhausted memory is reported
+// (true; the application is then to end), any other is not (false; it is to be shown).
+bool reportedOutOfMemory(const std::exception& error);
 
 // The "-f" step of the window mode: the weights file repaired (unless "-e-") and rescaled
 // into tarvo.csv and the full-swing tarvo.txt. Code 2 when the repair failed, 1 when the

@@ -92,6 +92,37 @@ TEST_F(ConsecutiveTest, FirstHeaders) {
   }
 }
 
+// On both days the clocks change in 2026 in New York, with the template time on the other
+// side of the change from the run's moment, each header is 25 seconds after the one before.
+// A header that crosses the spring gap lands 25 seconds later in real time.
+TEST_F(ConsecutiveTest, HeadersAdvanceBy25SecondsOnDaylightChangeDays) {
+  setenv("TZ", "America/New_York", 1);
+  tzset();
+  struct Case {
+    std::time_t now;
+    const char* time;
+    std::vector<std::string> next;
+  };
+  const Case cases[] = {
+      {1772949600, "12:34:56", {"12:35:21", "12:35:46", "12:36:11"}},  // 03-08 01:00 EST
+      {1772992800, "00:34:56", {"00:35:21", "00:35:46", "00:36:11"}},  // 03-08 14:00 EDT
+      {1772949600, "01:59:40", {"03:00:05", "03:00:30"}},              // across the gap
+      {1793507400, "12:34:56", {"12:35:21", "12:35:46", "12:36:11"}},  // 11-01 00:30 EDT
+      {1793556000, "00:34:56", {"00:35:21", "00:35:46", "00:36:11"}},  // 11-01 13:00 EST
+  };
+  for (const Case& c : cases) {
+    platform::setTimeSource([now = c.now] { return now; });
+    Consecutive type(std::string("1 N 2026/03/08(Sun) ") + c.time + " ID:abcdefgh");
+    ASSERT_GT(type.dateLine(), 0);
+    int number = 2;
+    for (const std::string& time : c.next) {
+      EXPECT_EQ(type.nextDateLine(), std::to_string(number++) + " " + kColon + " N " + kColon +
+                                         "2026/03/08(Sun) " + time + " ID:abcdefgh")
+          << c.now << " " << c.time;
+    }
+  }
+}
+
 TEST_F(ConsecutiveTest, KanjiWeekdaysBecomeNames) {
   const std::string kanji[] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
                                "\x96\xD8", "\x8B\xE0", "\x93\x79"};

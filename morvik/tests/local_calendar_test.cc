@@ -69,6 +69,36 @@ TEST_P(LocalCalendarTest, AgreesWithMakeTimeAcrossDaylightChanges) {
   }
 }
 
+// With the flag left to the calendar (-1) the answer is makeTime's, but in a fold, where
+// both readings of the wall clock are right, the calendar may keep the one it had.
+TEST_P(LocalCalendarTest, LeavesTheFlagToTheCalendarWhenAskedTo) {
+  const std::time_t days[] = {1772928000, 1772949600, 1772992800, 1793491200, 1793507400,
+                              1793556000, 1774742400, 1792886400};
+  const int times[][3] = {{0, 0, 0},   {1, 0, 25}, {1, 30, 0},  {1, 59, 50}, {2, 30, 0},
+                          {3, 0, 15}, {12, 34, 56}, {23, 59, 50}, {0, 0, 99}};
+  LocalCalendar calendar;
+  for (std::time_t day : days) {
+    for (const auto& time : times) {
+      std::tm asked = platform::localTime(day);
+      asked.tm_hour = time[0];
+      asked.tm_min = time[1];
+      asked.tm_sec = time[2];
+      asked.tm_isdst = -1;
+      std::tm expected = asked;
+      std::tm got = asked;
+      const std::time_t want = platform::makeTime(expected);
+      const std::time_t t = calendar.toTime(got);
+      const std::tm shown = platform::localTime(t);
+      EXPECT_EQ(got.tm_isdst, shown.tm_isdst);
+      if (t == want) continue;
+      // Only a fold has two answers: the same wall clock at both moments.
+      EXPECT_EQ(wallClockSeconds(shown), wallClockSeconds(platform::localTime(want)))
+          << GetParam() << " " << day << " " << time[0] << ":" << time[1];
+      EXPECT_NE(shown.tm_isdst, expected.tm_isdst);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, LocalCalendarTest,
                          ::testing::Values("UTC", "Europe/Berlin", "America/New_York",
                                            "Australia/Lord_Howe", "Asia/Tokyo"));

@@ -77,6 +77,13 @@ TEST_F(MorvikRun, WorkedExample) {
   EXPECT_EQ(fileBytes("remove_e.txt"), "who.txt\r\n");
 }
 
+TEST_F(MorvikRun, TemplateWithAByteOrderMark) {
+  putFile("morvik.txt", "\xEF\xBB\xBF" + kTemplate);
+  putFile("who.txt", "a\r\n");
+  EXPECT_EQ(run("-w2"), 0);
+  EXPECT_EQ(headed(), header(2, "12:35:21") + "\r\na\r\n");
+}
+
 TEST_F(MorvikRun, BlockEndingWithTheTextEndsWithAHeader) {
   putFile("morvik.txt", kTemplate);
   putFile("who.txt", "a\r\nb\r\nc\r\nd");  // the last line without a line end
@@ -269,18 +276,18 @@ TEST_F(MorvikRun, SourceThatCannotBeOpened) {
 }
 
 TEST_F(MorvikRun, HeadedTextThatCannotBeCreated) {
-  putFile("morvik.txt", kTemplate);
-  putFile("who.txt", "a\r\n");
-  // Every name the run could take is a folder.
-  for (int minute = 0; minute < 60; ++minute) {
-    for (int second = 0; second < 60; ++second) {
-      std::filesystem::create_directory("who" + std::to_string(minute) + "-" +
-                                        std::to_string(second) + ".txt");
-    }
-  }
-  EXPECT_EQ(run("-r-"), 1);
-  EXPECT_TRUE(matchesPattern(err, "who[0-9]+-[0-9]+\\.txt\r\n")) << err;
-  EXPECT_EQ(out, "");
+  // A folder where nothing can be created, not even the headed text's temporary.
+  SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
+  putFile("disk/morvik.txt", kTemplate);
+  putFile("disk/who.txt", "a\r\n");
+  ASSERT_TRUE(disk.makeReadOnly());
+  EXPECT_EQ(runCommand("cd disk && TZ=UTC " + kMorvik + " -r- >../" + kStdout + " 2>../" +
+                       kStderr),
+            1);
+  EXPECT_TRUE(matchesPattern(fileBytes(kStderr), "who[0-9]+-[0-9]+\\.txt\r\n"))
+      << fileBytes(kStderr);
+  EXPECT_EQ(fileBytes(kStdout), "");
 }
 
 TEST_F(MorvikRun, LongLinesAreCopiedInPieces) {
@@ -360,6 +367,39 @@ TEST_F(MorvikRun, ClosedStandardDescriptors) {
   made = headedTexts(".");
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(fileBytes(*made.begin()), header(2, "12:35:21") + "\r\n");
+}
+
+// A source named on the command line may be a pipe or a device: standard input through
+// /dev/stdin, a FIFO (named like a headed text, so the clean-up would match it), /dev/null.
+// It is read as a file would be, and never removed or replaced.
+TEST_F(MorvikRun, ReadsAPipedSourceNamedOnTheCommandLine) {
+  const std::string headedAbc = header(2, "12:35:21") + "\r\na\r\nb\r\n\r\n" +
+                                header(3, "12:35:46") + "\r\nc\r\n";
+  struct Case {
+    const char* source;
+    std::string before;  // the shell's words in front of the run
+    std::string headed;
+  };
+  const Case cases[] = {
+      {"/dev/stdin", "printf 'a\\r\\nb\\r\\nc\\r\\n' | ", headedAbc},
+      {"who7-8.txt", "mkfifo who7-8.txt && (printf 'a\\r\\nb\\r\\nc\\r\\n' >who7-8.txt &) && ",
+       headedAbc},
+      {"/dev/null", "", header(2, "12:35:21") + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir own;
+    putFile("morvik.txt", kTemplate);
+    EXPECT_EQ(runCommand(c.before + "TZ=UTC timeout 20 " + kMorvik + " -w2 " + c.source + " >" +
+                         kStdout + " 2>" + kStderr),
+              0)
+        << c.source;
+    out = fileBytes(kStdout);
+    EXPECT_EQ(headed(), c.headed) << c.source;
+    EXPECT_EQ(fileBytes(kStderr), "") << c.source;
+    if (c.source[0] != '/') {
+      EXPECT_TRUE(std::filesystem::is_fifo(c.source));
+    }
+  }
 }
 
 // A FIFO under the template's or the source's name is no file: the run ends at once.

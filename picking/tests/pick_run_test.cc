@@ -13,6 +13,7 @@
 #include "common/testing/scratch_dir.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
+#include "picking/run_steps.h"
 #include "picking/tests/engine_fixture.h"
 #include "platform/clock.h"
 
@@ -72,8 +73,9 @@ class PickRun : public ::testing::Test {
 // Seven distinct balls a line from MT19937 words, computed apart from the engine: the
 // first ball whose running weight sum w satisfies w * 2^32 >= r * sum (exact in integers).
 std::string expectedWeightLines(const std::array<int, 37>& weights, int seed, int discards,
-                                int lines) {
+                                int lines, long* draws = nullptr) {
   seedMt(seed, 400 + discards);
+  if (draws != nullptr) *draws = 0;
   long long sum = 0;
   for (int w : weights) sum += w;
   std::string text;
@@ -81,6 +83,7 @@ std::string expectedWeightLines(const std::array<int, 37>& weights, int seed, in
     std::set<int> balls;
     while (balls.size() < 7) {
       unsigned long long r = genrand_int32();
+      if (draws != nullptr) ++*draws;
       long long running = 0;
       for (int ball = 1; ball <= 37; ++ball) {
         running += weights[ball - 1];
@@ -130,6 +133,27 @@ TEST_F(PickRun, WeightLinesMatchAnIndependentDraw) {
   EXPECT_EQ(fileBytes("pic2-4-5.txt"), lines);
   EXPECT_EQ(fileBytes("TV.LOG"), std::string(kHeader) + " / Adding 30 lines...\r\n" + lines +
                                      kHeader + " / Adding 30 lines...\r\n" + lines);
+}
+
+// A run of many lines goes over hundreds of the generator's blocks of words, through
+// many batches of lines handed to the files and round the 4224 zero entries many times:
+// every word is used once and in order, the generator is left right after the last word
+// used, and each wrap of the draw index gives its boundary line.
+TEST_F(PickRun, ALongWeightRunUsesEveryWordOnceAcrossBlocksAndBatches) {
+  std::array<int, 37> weights;
+  for (int ball = 1; ball <= 37; ++ball) weights[ball - 1] = ball;
+  putFile("tarvo.csv", canonicalCsv(asText(weights), "0", "TV.LOG", "20000", "123456"));
+  RunResult result = run();
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  std::uint32_t afterRun = genrand_int32();
+  long draws = 0;
+  const std::string lines = expectedWeightLines(weights, 123456, 0, 20000, &draws);
+  EXPECT_EQ(fileBytes(result.outputName), lines);
+  EXPECT_EQ(fileBytes("TV.LOG"), std::string(kHeader) + " / Adding 20000 lines...\r\n" + lines);
+  EXPECT_EQ(afterRun, genrand_int32());
+  std::string wraps;
+  for (long k = 0; k < draws / kZeroTableSize; ++k) wraps += "u >= table_size\r\n";
+  EXPECT_EQ(fileBytes("boundary.txt"), wraps);
 }
 
 TEST_F(PickRun, WeightFromOutsideTheZeroTableAndTheClockSeed) {
@@ -258,6 +282,36 @@ TEST_F(PickRun, TintRefillsAndDrawWrapsShareTheBoundaryFile) {
   EXPECT_EQ(fileBytes("boundary.txt"), wraps + "u >= table_size\r\n");
 }
 
+TEST_F(PickRun, TintOnATableOfOneNumberStopsWithTheLastRefillsLines) {
+  // One entry (or two, which a refill of 32 reads alike): every refill gives the same six
+  // words, so no line can take seven balls. The run stops (it once rewrote the boundary
+  // file at each of its 700,000 refills) and the file ends with the last refill's lines
+  // and the wrap lines drawn after the last full buffer of them.
+  const std::string r = "r >= table_size\r\n", u = "u >= table_size\r\n";
+  options_.useFenly = true;
+  struct Case {
+    const char* fenly;
+    int refillWraps;
+  };
+  const Case cases[] = {{"05 \r\n", 32}, {"x9 ", 32}, {"\x01\x02\x03\x04\x05\x06", 16}};
+  for (const Case& c : cases) {
+    putFile("fenly.txt", c.fenly);
+    putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "0", "TV.LOG", "5"));
+    RunResult result = run();
+    EXPECT_EQ(result.code, RunResult::STOPPED) << c.fenly;
+    std::string boundary = fileBytes("boundary.txt");
+    std::string refills;
+    for (int k = 0; k < c.refillWraps; ++k) refills += r;
+    ASSERT_EQ(boundary.compare(0, refills.size(), refills), 0) << c.fenly;
+    std::size_t wraps = (boundary.size() - refills.size()) / u.size();
+    EXPECT_GT(wraps, 0u);
+    EXPECT_LE(wraps, 3856u);
+    std::string rest;
+    for (std::size_t k = 0; k < wraps; ++k) rest += u;
+    EXPECT_EQ(boundary.substr(refills.size()), rest) << c.fenly;
+  }
+}
+
 TEST_F(PickRun, BadWeightsFilesEndCleanly) {
   options_.editCsv = true;
   struct Case {
@@ -369,15 +423,33 @@ TEST_F(PickRun, FailureCodes) {
   EXPECT_EQ(fileBytes("error.txt"), "ofstream file( logFile.c_str(), ios::app)\r\n");
   EXPECT_FALSE(std::filesystem::exists("serial.txt"));
 
-  // A pick text that cannot be opened: code 5, the serial spent, the header logged.
+  // A pick text whose name is taken (here by a folder) takes the next free serial; one
+  // that cannot be given a name at all (100 names in a row taken) is code 5, the serials
+  // spent, and no pick text left.
   std::filesystem::create_directory("pic1-4-5.txt");
   putFile("tarvo.csv", canonicalCsv(sameWeights("1")));
+  result = run();
+  EXPECT_EQ(result.code, RunResult::PICKED);
+  EXPECT_EQ(result.outputName, "pic2-4-5.txt");
+  EXPECT_EQ(fileBytes("serial.txt"), "2\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory("pic1-4-5.txt"));
+  expectSevenAscending(fileBytes("pic2-4-5.txt"), 20);
+  for (int serial = 3; serial <= 102; ++serial) {
+    std::filesystem::create_directory("pic" + std::to_string(serial) + "-4-5.txt");
+  }
+  std::filesystem::remove("TV.LOG");
   result = run();
   EXPECT_EQ(result.code, RunResult::NO_PICK_TEXT);
   EXPECT_EQ(result.outputName, "");
   EXPECT_EQ(fileBytes("error.txt"), "ofstream pick_text( timeNameText.c_str() )\r\n");
-  EXPECT_EQ(fileBytes("serial.txt"), "1\r\n");
-  EXPECT_EQ(fileBytes("TV.LOG"), std::string(kHeader) + " / Adding 20 lines...\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "102\r\n");
+  EXPECT_TRUE(fileBytes("TV.LOG").starts_with(std::string(kHeader) + " / Adding 20 lines...\r\n"));
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "pic2-4-5.txt" || entry.is_directory() || !name.starts_with("pic"))
+        << name;
+    EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  }
 
   // A table-based chooser without a table: the file cannot be written, or holds nothing.
   options_.weightBalls = false;

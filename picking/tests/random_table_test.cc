@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/scratch_dir.h"
+#include "picking/boundary_text.h"
 #include "picking/pickable.h"
 
 namespace {
@@ -134,6 +135,54 @@ TEST(RefillBits, NeverReadsOutsideTheTable) {
   refillBits(empty);
   EXPECT_EQ(empty.bitBuffer, (std::array<std::uint32_t, 6>{}));
   releaseRandomTable();
+}
+
+// The boundary file a pick run leaves: the last refill's lines, then the run's wrap lines
+// that had not reached the file when that refill truncated it (the run's stream handed
+// them over a full buffer, 3855 lines, at a time).
+TEST(BoundaryText, KeepsWhatTheTwoWritersLeaveBehind) {
+  ScratchDir dir;
+  const std::string r = "r >= table_size\r\n", u = "u >= table_size\r\n";
+  auto times = [](const std::string& line, int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k) text += line;
+    return text;
+  };
+  struct Step {
+    int wraps;   // draw wraps first,
+    int refill;  // then a refill with this many lines (-1: none)
+  };
+  struct Case {
+    std::vector<Step> steps;
+    std::string file;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{2, -1}}, times(u, 2)},
+      {{{3, 2}, {1, -1}}, times(r, 2) + times(u, 4)},
+      {{{1, 2}, {0, 0}}, times(u, 1)},
+      {{{0, 3}, {0, 1}}, r},
+      {{{3855, -1}, {1, 1}, {2, -1}}, r + times(u, 3)},
+      {{{3856, 1}, {2, -1}}, r + times(u, 3)},
+      {{{3855 * 3, -1}}, times(u, 3855 * 3)},
+      {{{0, 2}, {3855 * 2 + 5, -1}}, times(r, 2) + times(u, 3855 * 2 + 5)},
+  };
+  for (const Case& c : cases) {
+    putFile("boundary.txt", "old\r\n");
+    {
+      BoundaryText boundary;
+      for (const Step& step : c.steps) {
+        for (int k = 0; k < step.wraps; ++k) boundary.drawWrapped();
+        if (step.refill >= 0) BoundaryText::refilled(step.refill);
+      }
+    }
+    EXPECT_EQ(fileBytes("boundary.txt"), c.file) << c.steps.size();
+  }
+  // Without a pick run a refill rewrites the file at once.
+  BoundaryText::refilled(2);
+  EXPECT_EQ(fileBytes("boundary.txt"), times(r, 2));
+  BoundaryText::refilled(0);
+  EXPECT_EQ(fileBytes("boundary.txt"), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tarvo/forms/Weight.h"
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
 #include "picking/load_weights.h"
 #include "picking/pick_run.h"
 #include "picking/pickable.h"
@@ -149,13 +148,13 @@ void TOKRightDlg1::OKBtnClick(TObject*) {
   values = parseWeightEdits(texts);
   // Replaced whole, so a pick run or the watch never reads half a file, and a failed
   // write keeps the old one.
-  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplace);
+  platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   csv << weightsFileText(values, texts[kLogLine]);
   if (!csv.close()) {
     writeErrorText("ofstream csv_file(TARVO_CSV)");
     return;
   }
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
 
   // With editCsv off the pick run reads only these five fields; the rest keep their
   // defaults.

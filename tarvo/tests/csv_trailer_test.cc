@@ -34,10 +34,16 @@ TEST(CsvTrailer, TakesSettingsLinesInTheirOrder) {
   }
 }
 
-TEST(CsvTrailer, LongLineEndsTheReading) {
+// A long line is skipped and noted; the settings lines behind it still count. A line of
+// 383 characters is read.
+TEST(CsvTrailer, LongLineIsSkippedAndTheReadingGoesOn) {
   ScratchDir dir;
-  putFile("tarvo.csv", "From,7\r\n" + std::string(384, 'x') + "\r\nLog,a.b\r\n");
-  EXPECT_EQ(readCsvTrailer(), "7\n");
+  putFile("tarvo.csv", ballLines() + "#" + std::string(400, 'x') + "From,1\r\nFrom,7\r\n" +
+                           std::string(384, 'x') + "\r\nLog,a.b\r\n" +
+                           std::string(375, 'y') + "Repeat,5\r\nSetting,9");
+  EXPECT_EQ(readCsvTrailer(), "7\nLog,a.b\nRepeat,5\nSetting,9\n");
+  EXPECT_EQ(fileBytes("error.txt"),
+            "tarvo.csv: line 40 is longer than 383 characters and was skipped\r\n");
 }
 
 TEST(CsvTrailer, MissingFileGivesDefault) {

@@ -72,6 +72,15 @@ TEST(ParseOptions, NumericOptions) {
       {"-cd3-o5", false, 0, 20, 9, 9, "-cd3-o5"},  // neither -cd nor -o: both reset
       {"-S9-9", false, 1, 20, 9, 9, "-S9-9"},
       {"-o99999999999", false, 1, 2147483647, 9, 9, "tarvo.xbm"},
+      {"-s12/7", false, 1, 20, 12, 7, "tarvo.xbm"},  // any one character between
+      // The folder part of a file argument changes no option; its last component does.
+      {"-cd3 -o5 -s12-7 /data/old-cd/x.xbm", true, 3, 5, 12, 7, "/data/old-cd/x.xbm"},
+      {"-cd3 -o5 -s12-7 ../my-scans/to-o/a.b.xbm", true, 3, 5, 12, 7, "../my-scans/to-o/a.b.xbm"},
+      {"-cd3 -o5 -s12-7 d/x-cd.xbm", true, 0, 5, 12, 7, "d/x-cd.xbm"},
+      {"-cd3 -o5 -s12-7 d-cd/a-o.csv", true, 3, 20, 12, 7, "d-cd/a-o.csv"},
+      {"-cd3 -o5 -s12-7 d-o/my-scan.xbm", true, 3, 5, 9, 9, "d-o/my-scan.xbm"},
+      {"-cd3 -o5 -s12-7 -s1/x", true, 3, 5, 12, 7, "-s1/x"},
+      {"-cd3 x-cd/-cd2", true, 0, 20, 9, 9, "x-cd/-cd2"},
   };
   for (const Case& c : cases) {
     Options o = parse(c.args);

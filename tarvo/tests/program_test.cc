@@ -164,6 +164,92 @@ TEST_F(TarvoProgram, WindowModeRewritesWeightsFromThePicture) {
   }
 }
 
+// A hand-written comment line longer than 383 characters before the settings lines: every
+// road that rewrites tarvo.csv keeps the user's four settings, and error.txt notes the
+// skipped line.
+TEST_F(TarvoProgram, ALongLineKeepsTheSettingsBehindIt) {
+  const std::string comment = "#" + std::string(400, '-') + "\r\n";
+  const std::string derivedFrom = "From,130\r\nLog,my.log\r\nRepeat,150\r\nSetting,7\r\n";
+  struct Case {
+    const char* args;
+    std::string settings;
+    bool picture;  // the ball lines come from the picture
+  };
+  const Case cases[] = {
+      {"", derivedFrom, true},         {"-38-", kSettings, true},
+      {"-f", derivedFrom, true},       {"tarvo.xbm -n", derivedFrom, true},
+      {"-f -n", derivedFrom, true},    {"tarvo.csv", kSettings, false},
+  };
+  for (const Case& c : cases) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + comment + kSettings);
+    ASSERT_EQ(runner.run(c.args), 0) << c.args;
+    std::string csv = fileBytes("tarvo.csv");
+    ASSERT_GE(csv.size(), c.settings.size()) << c.args;
+    EXPECT_EQ(csv.substr(csv.size() - c.settings.size()), c.settings) << c.args;
+    if (!c.picture) {
+      EXPECT_EQ(csv, ballLines(std::vector<int>(37, 1)) + c.settings) << c.args;
+    }
+    EXPECT_EQ(fileBytes("error.txt"),
+              "tarvo.csv: line 38 is longer than 383 characters and was skipped\r\n")
+        << c.args;
+  }
+}
+
+// A file argument with a folder takes the road of the same bare name: "./w.csv" picks as
+// "w.csv" does (same pick text, same log) and draws nothing over tarvo.xbm; the folder's
+// name changes no option.
+TEST_F(TarvoProgram, AFolderInTheFileArgumentChangesNeitherRoadNorOptions) {
+  std::vector<int> weights;
+  for (int ball = 1; ball <= 37; ++ball) weights.push_back(ball % 7 + 1);
+  const std::string csv =
+      ballLines(weights) + "From,10\r\nLog,my.log\r\nRepeat,40\r\nSetting,77\r\n";
+  std::string firstPick;
+  std::string firstLog;
+  for (const char* args : {"w.csv", "./w.csv", "../work/w.csv", "./tarvo.csv"}) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    const std::string xbm = fileBytes("tarvo.xbm");
+    putFile("w.csv", csv);
+    putFile("tarvo.csv", csv);
+    ASSERT_EQ(runner.run(args), 0) << args;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), xbm) << args;
+    EXPECT_EQ(onlyTimeNamed("tru", ".txt"), "") << args;
+    std::string pick = fileBytes(onlyTimeNamed("pic", ".txt"));
+    std::string log = fileBytes("my.log");
+    ASSERT_EQ(pick.size(), 30 * 23u) << args;
+    ASSERT_GT(log.size(), 19u) << args;
+    log.erase(0, 19);  // the date and time of the run
+    if (firstPick.empty()) {
+      firstPick = pick;
+      firstLog = log;
+    }
+    EXPECT_EQ(pick, firstPick) << args;
+    EXPECT_EQ(log, firstLog) << args;
+  }
+  // "-cd3" holds, though the folder's name holds "-cd".
+  ProgramRunner runner;
+  writeCurvePicture();
+  std::filesystem::create_directory("old-cd");
+  std::filesystem::rename("tarvo.xbm", "old-cd/p.xbm");
+  ASSERT_EQ(runner.run("-cd3 old-cd/p.xbm"), 0);
+  EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(curveWeights(3)) + kDefaultTrailer);
+}
+
+// Without a display the window road says so on standard error, under the application's
+// title, and makes no form (no undo files).
+TEST_F(TarvoProgram, WindowRoadWithoutDisplaySaysSo) {
+  writeCurvePicture();
+  putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
+  ASSERT_EQ(runCommand("env -u DISPLAY " + runner_.command("") +
+                       " >out.bin 2>err.bin </dev/null"),
+            0);
+  EXPECT_EQ(fileBytes("err.bin"), "Tarvo: no display to open the window on\r\n");
+  EXPECT_EQ(fileBytes("out.bin"), "");
+  EXPECT_EQ(onlyTimeNamed("und", ".bin"), "");
+}
+
 TEST_F(TarvoProgram, FailedPreparationLeavesItsMessage) {
   writeCurvePicture();
   putFile("manage.txt", "99\r\n");  // every weight decremented to 0
@@ -258,6 +344,72 @@ TEST_F(TarvoProgram, ConversionsEndTheRun) {
     if (c.withCsv && c.bytes.front().first != "tarvo.csv") {
       EXPECT_EQ(fileBytes("tarvo.csv"), oldCsv) << c.name;
     }
+  }
+}
+
+TEST_F(TarvoProgram, ADrawingOfNoCellsKeepsTheUsersPicture) {
+  // A first line longer than a drawing line ends the reading before any cell; through the
+  // true pass the drawing read is the true-pass one.
+  const std::string tooLong = std::string(9728, '#') + "\r\n##\r\n";
+  for (bool truePass : {false, true}) {
+    ProgramRunner runner;
+    writeCurvePicture();
+    std::string picture = fileBytes("tarvo.xbm");
+    if (truePass) putFile("true.txt", "x\r\n");
+    putFile("d.txt", tooLong);
+    ASSERT_EQ(runner.run("d.txt"), 0) << truePass;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), picture) << truePass;
+    std::string read = truePass ? onlyTimeNamed("tru", ".txt") : "d.txt";
+    EXPECT_EQ(fileBytes("error.txt"), read + " gives no cells: width = 0, height = 0\r\n");
+  }
+}
+
+// A UTF-8 byte order mark, as editors put one in front of a text, is skipped in every
+// text the user writes for tarvo.
+TEST_F(TarvoProgram, ByteOrderMarksInFrontOfTheInputsAreSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string defaults = "From,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n";
+  {
+    // The weights file: ball 1 keeps its weight.
+    ProgramRunner runner;
+    std::vector<int> weights(37, 0);
+    std::string csv = bom;
+    for (int ball = 1; ball <= 7; ++ball) {
+      weights[ball - 1] = ball;
+      csv += key(ball) + std::to_string(ball) + "\r\n";
+    }
+    putFile("w.csv", csv);
+    ASSERT_EQ(runner.run("w.csv"), 0);
+    EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(weights) + defaults);
+    EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")).size(), 20u * 23u);
+  }
+  {
+    // manage.txt: its decrement.
+    ProgramRunner runner;
+    writeCurvePicture();
+    putFile("manage.txt", bom + "3\r\n9\r\n9\r\n0\r\n");
+    ASSERT_EQ(runner.run("-c"), 0);
+    EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(curveWeights(3)) + kDefaultTrailer);
+  }
+  {
+    // A drawing and both pattern files.
+    ProgramRunner runner;
+    putFile("true.txt", bom + "ab\r\n");
+    putFile("false.txt", bom + "x\r\n");
+    putFile("d.txt", bom + "xab#\r\n");
+    ASSERT_EQ(runner.run("d.txt"), 0);
+    EXPECT_EQ(fileBytes(onlyTimeNamed("tru", ".txt")), "x\"#\r\n");
+    EXPECT_EQ(fileBytes("tarvo.xbm"),
+              "#define data_width 3\r\n#define data_height 1\r\nstatic char data_bits[] = {\r\n"
+              "0x06\r\n};\r\n");
+  }
+  {
+    // The random-number file, its values the balls under "-w-".
+    ProgramRunner runner;
+    putFile("fenly.txt", bom + "01 02 03 04 05 06 07 \r\n");
+    putFile("w.csv", ballLines(std::vector<int>(37, 1)) + "From,0\r\nLog,TV.LOG\r\nRepeat,1\r\n");
+    ASSERT_EQ(runner.run("-w- w.csv"), 0);
+    EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")), "01 02 03 04 05 06 07 \r\n");
   }
 }
 

@@ -3,11 +3,17 @@
 // run, a file argument that looks like a temporary file. Whatever happens, no file is
 // left partial, no success is shown over a failure and nothing blocks.
 #include <gtest/gtest.h>
-
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
+#include "common/testing/running_program.h"
 #include "common/testing/scratch_dir.h"
 #include "common/testing/small_disk.h"
 #include "common/testing/text_pattern.h"
@@ -124,6 +130,28 @@ TEST(TarvoReliability, ATextDrawingNamedLikeAPickTextSurvivesTheStartUpRemoval) 
   EXPECT_TRUE(fs::exists("tarvo.xbm")) << fileBytes("error.txt");
 }
 
+// Run by root in a user's folder, a run leaves the files it rewrites to their owner, with
+// their permissions, so that the user's next run can read its own weights.
+TEST(TarvoReliability, ARunByRootLeavesTheUsersFilesTheirs) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  ProgramRunner runner;
+  putFile("tarvo.csv", weightsFile(0, 3));
+  putFile("serial.txt", "5\r\n");
+  for (const char* name : {"tarvo.csv", "serial.txt"}) {
+    ASSERT_EQ(chown(name, 4321, 4322), 0);
+    ASSERT_EQ(chmod(name, 0600), 0);
+  }
+  ASSERT_EQ(runner.run("tarvo.csv"), 0);
+  EXPECT_EQ(fileBytes("serial.txt"), "6\r\n");  // both rewritten
+  for (const char* name : {"tarvo.csv", "serial.txt"}) {
+    struct stat info;
+    ASSERT_EQ(stat(name, &info), 0) << name;
+    EXPECT_EQ(info.st_uid, 4321u) << name;
+    EXPECT_EQ(info.st_gid, 4322u) << name;
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << name;
+  }
+}
+
 // Fills the disk of the current folder to its last byte.
 void fillDisk() { runCommand("dd if=/dev/zero of=filler bs=4096 >/dev/null 2>&1"); }
 
@@ -162,6 +190,117 @@ TEST(TarvoReliability, AFullDiskFailsWithoutSuccessAndKeepsTheOldFiles) {
     // The failure is told: in error.txt, or on standard error when that cannot be written.
     std::string error = fileBytes("error.txt") + shown;
     EXPECT_FALSE(error.empty()) << c.arguments;
+  }
+}
+
+// The lines of a text, without their line ends (end: "\r\n", or "\n" for the names the
+// stand-in message library records).
+std::vector<std::string> linesOf(const std::string& text, const std::string& end = "\r\n") {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, next; (next = text.find(end, at)) != std::string::npos;
+       at = next + end.size()) {
+    lines.push_back(text.substr(at, next - at));
+  }
+  return lines;
+}
+
+// The names in the current directory that begin with prefix and end with suffix.
+std::set<std::string> namesLike(const std::string& prefix, const std::string& suffix) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(suffix)) names.insert(name);
+  }
+  return names;
+}
+
+// Pick runs started together each show a pick text of their own, under a name no other
+// run took, and each is whole: the lines the weights give. With the start-up clean-up on,
+// a run may remove the pick texts of runs that ended before it began (they are temporary
+// files), but never one that another run is writing.
+TEST(TarvoReliability, PickRunsStartedTogetherEachWriteTheirOwnPickText) {
+  ProgramRunner reference;
+  putFile("tarvo.csv", weightsFile(0, 300));
+  ASSERT_EQ(reference.run("tarvo.csv"), 0);
+  const std::vector<std::string> shownOnce = linesOf(fileBytes("shown.txt"), "\n");
+  ASSERT_EQ(shownOnce.size(), 1u);
+  const std::string picks = fileBytes(shownOnce[0]);
+  ASSERT_EQ(linesOf(picks).size(), 300u);
+  for (const char* cleanUp : {"-r-", ""}) {
+    for (int trial = 0; trial < 10; ++trial) {
+      constexpr int kRuns = 4;
+      ProgramRunner runner;
+      putFile("tarvo.csv", weightsFile(0, 300));
+      std::string script;
+      for (int k = 0; k < kRuns; ++k) {
+        script += runner.command(std::string(cleanUp) + " tarvo.csv") + " >/dev/null 2>&1 & ";
+      }
+      ASSERT_EQ(runCommand(script + "wait"), 0);
+      std::set<std::string> shown;
+      for (const std::string& line : linesOf(fileBytes("shown.txt"), "\n")) shown.insert(line);
+      ASSERT_EQ(shown.size(), static_cast<std::size_t>(kRuns)) << cleanUp << " trial " << trial;
+      for (const std::string& name : shown) {
+        if (*cleanUp == '\0' && !fs::exists(name)) continue;
+        EXPECT_EQ(fileBytes(name), picks) << cleanUp << " " << name;
+      }
+      EXPECT_EQ(fileBytes("serial.txt"), std::to_string(kRuns) + "\r\n");
+      EXPECT_EQ(namesLike(".", ".tmp"), std::set<std::string>{});
+    }
+  }
+}
+
+// SIGTERM, SIGINT or SIGHUP in the middle of a long pick run leaves no pick text and no
+// temporary; after SIGKILL the temporary stays until the next start-up clean-up ("-r-"
+// keeps it).
+TEST(TarvoReliability, ASignalInTheMiddleOfAPickRunLeavesNoPickText) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+    ProgramRunner runner;
+    putFile("tarvo.csv", weightsFile(0, 5000000));
+    RunningProgram tarvo(runner.root() + "/bin/tarvo", {"tarvo.csv"});
+    ASSERT_TRUE(tarvo.stopOnceWritten(".pic", ".tmp")) << signal << ": the run ended first";
+    int status = tarvo.endBy(signal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_EQ(namesLike("pic", ".txt"), std::set<std::string>{}) << signal;
+    EXPECT_FALSE(fs::exists("shown.txt")) << signal;
+    std::set<std::string> left = namesLike(".pic", ".tmp");
+    EXPECT_EQ(left.size(), signal == SIGKILL ? 1u : 0u) << signal;
+    if (signal != SIGKILL) continue;
+    putFile("tarvo.csv", weightsFile(0, 3));
+    ASSERT_EQ(runner.run("-r- tarvo.csv"), 0);
+    EXPECT_EQ(namesLike(".pic", ".tmp"), left);
+    ASSERT_EQ(runner.run("tarvo.csv"), 0);
+    EXPECT_EQ(namesLike(".pic", ".tmp"), std::set<std::string>{});
+  }
+}
+
+// Runs under an address-space limit of 200 MB (set in the child's shell), with inputs of
+// 512 MB that hold no data blocks: the weights file is read in bounded memory whatever its
+// size, and a run that runs out of memory (the "-g" run reads "fenly.txt" into its table)
+// ends with exit code 0 and its message in error.txt instead of an abort.
+TEST(TarvoReliability, AnExhaustedMemoryEndsTheRunWithItsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers need far more address space than the limit leaves";
+#endif
+  const std::string limited = "ulimit -v 200000; ";
+  {
+    // One line of 512 MB of NUL bytes, skipped as too long, then the weights.
+    ProgramRunner runner;
+    ASSERT_EQ(runCommand("truncate -s 512M big.csv"), 0);
+    std::ofstream(std::string("big.csv"), std::ios::app | std::ios::binary)
+        << "\r\n" << weightsFile(0, 3);
+    ASSERT_EQ(runCommand(limited + runner.command("big.csv") + " >/dev/null 2>&1"), 0);
+    EXPECT_EQ(fileBytes("error.txt"),
+              "big.csv: line 1 is longer than 383 characters and was skipped\r\n");
+    EXPECT_EQ(fileBytes("tarvo.csv"), weightsFile(0, 3));
+    EXPECT_EQ(fileBytes(onlyTimeNamed("pic", ".txt")).size(), 3u * 23u);
+  }
+  {
+    ProgramRunner runner;
+    ASSERT_EQ(runCommand("truncate -s 512M fenly.txt"), 0);
+    putFile("w.csv", weightsFile(0, 3));
+    ASSERT_EQ(runCommand(limited + runner.command("-g w.csv") + " >/dev/null 2>&1"), 0);
+    EXPECT_EQ(fileBytes("error.txt"), "out of memory (std::bad_alloc)\r\n");
+    EXPECT_EQ(onlyTimeNamed("pic", ".txt"), "");
   }
 }
 

@@ -98,9 +98,30 @@ TEST_F(DrawingFileTest, WidthComesFromTheLastLine) {
   EXPECT_EQ(fileBytes("tarvo.xbm"),
             "#define data_width 1\r\n#define data_height 2\r\nstatic char data_bits[] = {\r\n"
             "0x07,\r\n0x01\r\n};\r\n");
-  putFile("d.txt", "##\r\n\r\n");
+}
+
+TEST_F(DrawingFileTest, ADrawingOfNoCellsWritesNoPicture) {
+  struct Case {
+    std::string drawing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"##\r\n\r\n", "d.txt gives no cells: width = 0, height = 2\r\n"},  // empty last line
+      {"", "d.txt gives no cells: width = 0, height = 0\r\n"},
+      // A first line longer than a line can be ends the reading at once.
+      {std::string(9728, '#') + "\r\n#\r\n", "d.txt gives no cells: width = 0, height = 0\r\n"},
+  };
+  for (const Case& c : cases) {
+    putFile("tarvo.xbm", "mine\r\n");
+    putFile("d.txt", c.drawing);
+    EXPECT_FALSE(textToXbm("d.txt")) << c.message;
+    EXPECT_EQ(fileBytes("tarvo.xbm"), "mine\r\n") << c.message;
+    EXPECT_EQ(fileBytes("error.txt"), c.message);
+  }
+  // The longest line that can be read still draws its first 40 cells.
+  putFile("d.txt", std::string(9727, '#') + "\r\n");
   ASSERT_TRUE(textToXbm("d.txt"));
-  EXPECT_NE(fileBytes("tarvo.xbm").find("data_width 0\r\n#define data_height 2\r\n"),
+  EXPECT_NE(fileBytes("tarvo.xbm").find("data_width 40\r\n#define data_height 1\r\n"),
             std::string::npos);
 }
 
@@ -142,6 +163,36 @@ TEST_F(DrawingFileTest, TruePassWritesNewSerialDrawing) {
   EXPECT_EQ(fileBytes("serial.txt"), "5\r\n");
   ASSERT_TRUE(textToXbm(lastTrueFileName));
   EXPECT_NE(fileBytes("tarvo.xbm").find("{\r\n0x07,\r\n0x01,\r\n0x03\r\n};"), std::string::npos);
+}
+
+// A drawing named like the true-pass drawing it is about to get (same serial, minute and
+// second, the clock fixed so that the names meet) is read, never replaced: the true pass
+// takes the next free serial, and so does one whose name another file has.
+TEST_F(DrawingFileTest, TruePassNeverReplacesAFileOfItsName) {
+  std::tm local = platform::localTime(0);
+  auto named = [&](int serial) {
+    return "tru" + std::to_string(serial) + "-" + std::to_string(local.tm_min) + "-" +
+           std::to_string(local.tm_sec) + ".txt";
+  };
+  putFile("true.txt", "abc\r\n");
+  const std::string drawing = "abc#\r\n#\r\n";
+  putFile("serial.txt", "4\r\n");
+  putFile(named(5), drawing);
+  ASSERT_TRUE(applyTruePatterns(named(5)));
+  EXPECT_EQ(fileBytes(named(5)), drawing);
+  EXPECT_EQ(lastTrueFileName, named(6));
+  EXPECT_EQ(fileBytes(named(6)), "\"#\r\n#\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "6\r\n");
+  ASSERT_TRUE(textToXbm(lastTrueFileName));
+  EXPECT_NE(fileBytes("tarvo.xbm").find("{\r\n0x03,\r\n0x01\r\n};"), std::string::npos);
+
+  std::filesystem::create_directory(named(7));
+  std::filesystem::create_symlink("nowhere", named(8));
+  ASSERT_TRUE(applyTruePatterns(named(5)));
+  EXPECT_EQ(lastTrueFileName, named(9));
+  EXPECT_TRUE(std::filesystem::is_directory(named(7)));
+  EXPECT_TRUE(std::filesystem::is_symlink(named(8)));
+  EXPECT_EQ(fileBytes(named(5)), drawing);
 }
 
 }  // namespace
