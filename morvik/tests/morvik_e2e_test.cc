@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "common/testing/small_disk.h"
+#include "common/testing/text_pattern.h"
 #include "morvik_test.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::set<std::string> headedTexts(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
-    if (std::regex_match(name, std::regex("who[0-9-]+\\.txt"))) names.insert(name);
+    if (matchesPattern(name, "who[0-9-]+\\.txt")) names.insert(name);
   }
   return names;
 }
@@ -44,7 +44,7 @@ class MorvikRun : public MorvikTest {
 
   // The headed text that the run named on standard output.
   std::string headed() {
-    EXPECT_TRUE(std::regex_match(out, std::regex("who(-?[0-9]+-)?[0-9]+-[0-9]+\\.txt\r\n")))
+    EXPECT_TRUE(matchesPattern(out, "who(-?[0-9]+-)?[0-9]+-[0-9]+\\.txt\r\n"))
         << out;
     return fileBytes(out.substr(0, out.size() - 2));
   }
@@ -173,12 +173,12 @@ TEST_F(MorvikRun, SerialNumberOnRequest) {
   putFile("who.txt", "a\r\n");
   putFile("serial.txt", "11\r\n");
   EXPECT_EQ(run("-l"), 0);
-  EXPECT_TRUE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
+  EXPECT_TRUE(matchesPattern(out, "who12-[0-9]+-[0-9]+\\.txt\r\n")) << out;
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
   EXPECT_EQ(run("-r-"), 0);
-  EXPECT_TRUE(std::regex_match(out, std::regex("who[0-9]+-[0-9]+\\.txt\r\n"))) << out;
+  EXPECT_TRUE(matchesPattern(out, "who[0-9]+-[0-9]+\\.txt\r\n")) << out;
   // No serial in the name; who12-<sec> is a name of minute 12.
-  EXPECT_FALSE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
+  EXPECT_FALSE(matchesPattern(out, "who12-[0-9]+-[0-9]+\\.txt\r\n")) << out;
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
 }
 
@@ -285,7 +285,7 @@ TEST_F(MorvikRun, HeadedTextThatCannotBeCreated) {
   EXPECT_EQ(runCommand("cd disk && TZ=UTC " + kMorvik + " -r- >../" + kStdout + " 2>../" +
                        kStderr),
             1);
-  EXPECT_TRUE(std::regex_match(fileBytes(kStderr), std::regex("who[0-9]+-[0-9]+\\.txt\r\n")))
+  EXPECT_TRUE(matchesPattern(fileBytes(kStderr), "who[0-9]+-[0-9]+\\.txt\r\n"))
       << fileBytes(kStderr);
   EXPECT_EQ(fileBytes(kStdout), "");
 }
@@ -343,8 +343,8 @@ TEST_F(MorvikRun, FullDiskFailsAndLeavesNoPartialText) {
                         " 2>../" + kStderr);
   EXPECT_EQ(code, 1);
   EXPECT_EQ(fileBytes(kStdout), "");
-  EXPECT_TRUE(std::regex_match(fileBytes(kStderr),
-                               std::regex("who[0-9]+-[0-9]+-[0-9]+\\.txt: write failed\r\n")))
+  EXPECT_TRUE(matchesPattern(fileBytes(kStderr),
+                              "who[0-9]+-[0-9]+-[0-9]+\\.txt: write failed\r\n"))
       << fileBytes(kStderr);
   EXPECT_EQ(headedTexts("disk"), std::set<std::string>{});
   EXPECT_EQ(fileBytes("disk/serial.txt"), "1\r\n");
