@@ -49,9 +49,10 @@ class TApplication : public TComponent {
   void Run();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
-  // What the layer does with a std::exception that a form's handler (a click, a menu
+  // What the layer does with an exception that a form's handler (a click, a menu
   // command, a key, a timer, a cell's painting) lets out: OnException when set, else the
-  // exception box. The event loops go on and the form stays usable.
+  // exception box; one that is no std::exception comes as one with the text "unknown
+  // exception". The event loops go on and the form stays usable.
   TExceptionEvent OnException;
   void HandleException(const std::exception& error);
   // The standard exception box: a modal box with the title and the message (standard
