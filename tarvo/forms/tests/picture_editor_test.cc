@@ -17,7 +17,7 @@ TEST_F(EditorTest, StartsAtTheTopLeftWithTwoEmptyUndoFiles) {
   putFile("serial.txt", "41\r\n");
   make();
   EXPECT_EQ(view_.status, "0,0");
-  EXPECT_EQ(state().mode, 6);
+  EXPECT_EQ(state().mode, EditorMode::kInitial);
   EXPECT_EQ(state().focusRight, 40);
   EXPECT_EQ(state().focusBottom, 40);
   EXPECT_FALSE(state().regionOpen);
@@ -156,7 +156,7 @@ TEST_F(EditorTest, InvertTogglesTheCell) {
   editor().goUp();
   editor().invertCell();
   EXPECT_TRUE(setCells().empty());
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
 }
 
 TEST_F(EditorTest, CommandsOfAnotherModeDoNothing) {
@@ -194,9 +194,9 @@ TEST_F(EditorTest, CommandsOfAnotherModeDoNothing) {
 TEST_F(EditorTest, StartsEndAnOpenRegionAndStepsLockTheCursor) {
   placeCursor(2, 2);
   editor().drawStart();
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
   editor().fillStart();  // leaves Draw mode
-  EXPECT_EQ(state().mode, 4);
+  EXPECT_EQ(state().mode, EditorMode::kFillRegion);
   EXPECT_TRUE(state().regionOpen);
   editor().goRight();  // not stepped yet: the cursor moves
   editor().goDown();
@@ -204,7 +204,7 @@ TEST_F(EditorTest, StartsEndAnOpenRegionAndStepsLockTheCursor) {
   editor().fillSide();
   EXPECT_TRUE(state().regionStepped);
   editor().goRight();  // stepped: the move ends the region instead
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
   EXPECT_FALSE(state().regionOpen);
   EXPECT_FALSE(state().regionStepped);
   EXPECT_EQ(state().cursorCol, 3);
@@ -212,12 +212,12 @@ TEST_F(EditorTest, StartsEndAnOpenRegionAndStepsLockTheCursor) {
 
   editor().lineStart();
   editor().drawStart();  // ends the Line region
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
   EXPECT_FALSE(state().regionOpen);
   editor().drawStart();
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
   editor().drawEnd();
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
 }
 
 TEST_F(EditorTest, ClicksAndJumpsStayOnTheGrid) {
@@ -304,7 +304,7 @@ TEST_F(EditorTest, LineRightAndUnderReachTheFocusEdges) {
   EXPECT_EQ(setCells(), (std::vector<std::string>{"4,3", "4,4", "4,5", "5,3", "6,3"}));
   editor().endLineRegion();
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "3,4");
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
   EXPECT_FALSE(state().regionOpen);
 }
 
@@ -358,7 +358,7 @@ TEST_F(EditorTest, ClearStepsClearAndTheRectangleIgnoresTheFocusArea) {
   EXPECT_EQ(picture.at(2, 2), 1);
   editor().endClearRegion();
   EXPECT_EQ(std::count(picture.cells.begin(), picture.cells.end(), 0), 2);
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
 
   make();
   editor().setFocusBounds("focus", 0, 0, 10, 10);
