@@ -283,9 +283,7 @@ TEST_F(MainWindow, ExportsWriteThePicture) {
   Form1->Text1->Click();
   EXPECT_EQ(fileBytes("tarvo.txt"), expectedText(40, 40, cells));
   Form1->KUN1->Click();
-  std::string kun = fileBytes("tarvo.kun");
-  ASSERT_GT(kun.size(), 8u);
-  EXPECT_EQ(static_cast<unsigned char>(kun[8]), 127);  // the first row marker
+  EXPECT_EQ(fileBytes("tarvo.kun"), expectedKun(40, 40, cells));
   EXPECT_FALSE(ended());
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <regex>
 
 #include "platform/file_system.h"
@@ -256,6 +258,21 @@ struct LineCase {
   bool recorded;
 };
 
+// The cells of Line To from 0,0 to 39,13, in exact fractions: the line through the cells'
+// top-left corners has the slope 13 / 39; column j (0 to 38, the last column not) holds the
+// row at the height of its middle, floor(13 * (2j + 1) / 78), below the cursor's row 13.
+std::vector<std::string> longLineCells() {
+  std::vector<std::pair<int, int>> cells;
+  for (int col = 0; col < 39; ++col) {
+    int row = 13 * (2 * col + 1) / (39 * 2);
+    if (row < 13) cells.emplace_back(row, col);
+  }
+  std::sort(cells.begin(), cells.end());
+  std::vector<std::string> texts;
+  for (auto [row, col] : cells) texts.push_back(std::to_string(row) + "," + std::to_string(col));
+  return texts;
+}
+
 TEST_F(EditorTest, LineToRasterisesFromTheAnchor) {
   const LineCase cases[] = {
       {0, 0, 40, 40, 0, 0, 4, 2, {"0,0", "0,1", "1,2", "1,3"}, 4, 2, true},
@@ -279,11 +296,7 @@ TEST_F(EditorTest, LineToRasterisesFromTheAnchor) {
     editor().lineTo();
     std::string where = RecordingView::cell(c.anchorCol, c.anchorRow) + " to " +
                         RecordingView::cell(c.col, c.row);
-    if (c.cells.empty() && c.recorded) {
-      EXPECT_EQ(setCells().size(), 39u) << where;  // one cell a column, the last column not
-    } else {
-      EXPECT_EQ(setCells(), c.cells) << where;
-    }
+    EXPECT_EQ(setCells(), c.cells.empty() && c.recorded ? longLineCells() : c.cells) << where;
     EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow),
               RecordingView::cell(c.wantCol, c.wantRow))
         << where;
