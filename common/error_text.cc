@@ -2,7 +2,19 @@
 
 #include "platform/text_file.h"
 
+namespace {
+
+std::string& lastReport() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace
+
+const std::string& lastErrorText() { return lastReport(); }
+
 void writeErrorText(const std::string& text) {
+  lastReport() = text;
   platform::TextOut out(kErrorText, platform::TextOut::Mode::kReplace);
   out << text << "\n";
   if (out.close()) return;

@@ -8,3 +8,6 @@
 inline constexpr const char* kErrorText = "error.txt";
 
 void writeErrorText(const std::string& text);
+// The text of the last report this process made ("" before the first), for a window that
+// shows it on its status line as well.
+const std::string& lastErrorText();

@@ -2,8 +2,12 @@
 
 #include <strings.h>
 
+#include <string_view>
+
 #include "common/error_text.h"
+#include "common/time_name.h"
 #include "platform/file_system.h"
+#include "platform/process.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -26,6 +30,33 @@ bool matchesPattern(const TemporaryFileRules& rules, const std::string& name) {
   return false;
 }
 
+bool matchesAny(const std::vector<std::string>& patterns, const std::string& name) {
+  for (const std::string& pattern : patterns) {
+    if (platform::wildcardMatch(pattern, name)) return true;
+  }
+  return false;
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() && text.size() <= 18 &&
+         text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// For a temporary ".<name>.<pid>-<n>.tmp": its name and its process; false for any other.
+bool splitTemporary(const std::string& temporary, std::string& name, long& pid) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (temporary.size() < 8 || temporary[0] != '.' || !temporary.ends_with(kSuffix)) return false;
+  std::string stem = temporary.substr(1, temporary.size() - 1 - kSuffix.size());
+  std::size_t dash = stem.rfind('-');
+  std::size_t dot = stem.rfind('.', dash);
+  if (dash == std::string::npos || dot == std::string::npos || dot == 0) return false;
+  std::string process = stem.substr(dot + 1, dash - dot - 1);
+  if (!allDigits(process) || !allDigits(stem.substr(dash + 1))) return false;
+  name = stem.substr(0, dot);
+  pid = std::stol(process);
+  return true;
+}
+
 bool mayDelete(const TemporaryFileRules& rules, const std::string& name,
                const std::string& inputName) {
   // The list holds bare names; a line with a directory in it is not ours to delete.
@@ -41,14 +72,23 @@ bool mayDelete(const TemporaryFileRules& rules, const std::string& name,
 const TemporaryFileRules& tarvoTemporaryFiles() {
   static const TemporaryFileRules rules{
       {"err*.txt", "pic*.txt", "und*.bin", nullptr, nullptr, nullptr, nullptr, nullptr},
-      {"true.txt"}};
+      {"true.txt"},
+      {"tarvo.csv", "tarvo.xbm", "tarvo.kun", "tarvo.txt", "false.txt", "manage.txt",
+       "version.txt", "fenly.txt", "pic*.txt", "tru*.txt", kSerialText, kRemoveErrorText,
+       kErrorText}};
   return rules;
 }
 
 const TemporaryFileRules& morvikTemporaryFiles() {
   static const TemporaryFileRules rules{
       {"err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", nullptr, nullptr, nullptr},
-      {"who.txt", "tabulate.txt"}};
+      {"who.txt", "tabulate.txt"},
+      {"who*.txt", kSerialText, kRemoveErrorText, kErrorText}};
+  return rules;
+}
+
+const TemporaryFileRules& fenlyTemporaryFiles() {
+  static const TemporaryFileRules rules{{}, {}, {"fenly.txt", "fenly.csv"}};
   return rules;
 }
 
@@ -79,4 +119,13 @@ bool removeTemporaryFiles(const TemporaryFileRules& rules, const std::string& in
     if (mayDelete(rules, name, inputName)) platform::removeFile(name);
   }
   return true;
+}
+
+void removeDeadRunTemporaries(const TemporaryFileRules& rules) {
+  for (const std::string& temporary : platform::findFiles(".*.tmp")) {
+    std::string name;
+    long pid = 0;
+    if (!splitTemporary(temporary, name, pid) || !matchesAny(rules.writtenNames, name)) continue;
+    if (!platform::processRuns(pid)) platform::removeFile(temporary);
+  }
 }

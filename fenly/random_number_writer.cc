@@ -8,6 +8,7 @@
 
 #include "common/mt19937.h"
 #include "common/numbered.h"
+#include "common/temporary_files.h"
 #include "platform/clock.h"
 
 namespace {
@@ -78,6 +79,8 @@ int runFenly(int argc, const char* const* argv) {
     }
     applyArgument(argv[i], options);
   }
+  // What killed runs left behind (a file of up to 2 GB each); a live run's stays.
+  if (options.toFile != 0) removeDeadRunTemporaries(fenlyTemporaryFiles());
   return writeNumbers(options);
 }
 

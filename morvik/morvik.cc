@@ -8,7 +8,6 @@
 #include "morvik/consecutive.h"
 #include "morvik/matrix_complete.h"
 #include "morvik/piece_reader.h"
-#include "platform/file_system.h"
 
 namespace {
 
@@ -116,27 +115,32 @@ bool readTemplate(std::string& line, platform::TextOut& err) {
 
 namespace {
 
-std::string headedTextName(bool advance) {
+// The namer of the headed text, its first name made.
+TimeName headedTextNamer(bool advance) {
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = "who";
   timeName.stem = "who";
   timeName.suffix = ".txt";
   TimeName::readSerial();
-  return timeName.name(advance);
+  timeName.name(advance);
+  return timeName;
 }
 
-// Closes the headed text and names it on out. When any of it failed to reach the disk (a
-// full disk), removes the partial file instead and says so on err.
-bool finishHeadedText(platform::TextOut& headed, const std::string& name, platform::TextOut& out,
+// Gives the headed text, written whole under a temporary, its name and names it on out.
+// A name that a file has meanwhile (another run's text of the same second, or the source
+// itself) is never replaced: the text takes the next free serial instead. When any of it
+// failed to reach the disk (a full disk), nothing is left and err says so.
+bool finishHeadedText(platform::TextOut& headed, TimeName& namer, platform::TextOut& out,
                       platform::TextOut& err) {
-  if (headed.close()) {
+  std::string first = namer.lastName;
+  std::string name = namer.claim([&](const std::string& n) { return headed.publishAs(n); });
+  if (!name.empty()) {
     out << name << "\n";
     out.flush();
     return true;
   }
-  platform::removeFile(name);
-  err << name << ": write failed\n";
+  err << first << ": write failed\n";
   return false;
 }
 
@@ -152,6 +156,7 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   if (options.cleanUp) {
     listTemporaryFiles(morvikTemporaryFiles());
     removeTemporaryFiles(morvikTemporaryFiles(), options.inputName);
+    removeDeadRunTemporaries(morvikTemporaryFiles());
   }
 
   std::string templateLine;
@@ -163,10 +168,10 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   }
   std::string errorsBefore = lineType->errorText();
 
-  std::string name = headedTextName(options.advanceSerial);
-  platform::TextOut headed(name);
+  TimeName namer = headedTextNamer(options.advanceSerial);
+  platform::TextOut headed(namer.lastName, platform::TextOut::Mode::kNew);
   if (!headed.isOpen()) {
-    err << name << "\n";
+    err << namer.lastName << "\n";
     return 1;
   }
   headed << lineType->nextDateLine() << "\n";
@@ -181,12 +186,12 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
   }
   if (!source.isOpen()) {
     err << options.inputName << "\n";
-    finishHeadedText(headed, name, out, err);
+    finishHeadedText(headed, namer, out, err);
     return 1;
   }
   copyWithHeaders(source, headed, *lineType, options);
   source.close();
-  if (!finishHeadedText(headed, name, out, err)) return 1;
+  if (!finishHeadedText(headed, namer, out, err)) return 1;
 
   std::string errorsAfter = lineType->errorText();
   if (errorsAfter != errorsBefore) {

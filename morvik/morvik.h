@@ -37,7 +37,8 @@ bool readTemplate(std::string& line, platform::TextOut& err);
 void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options);
 // The whole run; the exit code: 0 after a complete run without new errors, else 1. The
-// name goes to out once the headed text is on disk; a headed text that could not be
-// written whole is removed instead ("<name>: write failed" on err).
+// headed text is written under a temporary and gets its name (never one a file has: that
+// takes the next free serial) once it is whole, and the name then goes to out; a text that
+// could not be written whole is removed instead ("<name>: write failed" on err).
 int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
               platform::TextOut& err);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
 #include "picking/number_text.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
@@ -131,7 +130,7 @@ int writeFullSwing(const std::string& fileName) {
     writeErrorText(kCsvNotWritten);
     return 0;
   }
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
   platform::TextOut picture(kFullSwingText, platform::TextOut::Mode::kReplaceSynced);
   for (int n = 1; n <= 37; ++n) picture << fullSwingRow(w[n]) << "\n";
   if (picture.close()) return 1;

@@ -8,6 +8,11 @@
 
 struct Options {
   static constexpr std::size_t kMaxFileName = 255;
+  // The cell sides WinMain lets through: at least 2 pixels, and at most 100, so that the
+  // grid (40 cells and its frame, 4012 pixels) and every window size and pixel position
+  // computed from a side stay far inside int and inside what a display can show.
+  static constexpr int kMinCellSide = 2;
+  static constexpr int kMaxCellSide = 100;
 
   bool produceCsv = false;
   bool editCsv = true;

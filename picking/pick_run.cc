@@ -50,15 +50,16 @@ void reportUnwritable(int code, RunResult& result) {
   result.outputName.clear();
 }
 
-// "pic<serial>-<min>-<sec>.txt", on the next serial.
-std::string nextPickTextName() {
+// The namer of "pic<serial>-<min>-<sec>.txt", its first name taken on the next serial.
+TimeName pickTextNamer() {
   TimeName timeName;
   timeName.separator = "-";
   timeName.prefix = "pic";
   timeName.stem = timeName.prefix;
   timeName.suffix = ".txt";
   TimeName::readSerial();
-  return timeName.name(true);
+  timeName.name(true);
+  return timeName;
 }
 
 // The draws of one run: seven distinct results a line from the chooser, the draw index
@@ -187,9 +188,10 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   log.startOnNewLine();
   log << logHeader(settings.generatorKind, lineCount);
 
-  // The pick text appears under its name only once it is whole.
-  std::string pickName = nextPickTextName();
-  platform::TextOut pickText(pickName, platform::TextOut::Mode::kReplace);
+  // The pick text appears under its name only once it is whole, and never over a file
+  // that has the name (another run's pick text): it then takes the next free serial.
+  TimeName pickNamer = pickTextNamer();
+  platform::TextOut pickText(pickNamer.lastName, platform::TextOut::Mode::kNew);
   if (!pickText.isOpen()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
@@ -234,7 +236,9 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   }
   handOver();
   // The pick text is checked first: it is what the user is shown.
-  if (!pickText.close()) {
+  std::string pickName =
+      pickNamer.claim([&](const std::string& name) { return pickText.publishAs(name); });
+  if (pickName.empty()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
   }

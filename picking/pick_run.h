@@ -14,7 +14,8 @@
 // to it failed; 5 the same for the pick text; 8 no random table for a table-based chooser;
 // 4 a line could not be completed (the lines before it are kept). A failed write ends the
 // run at once; the pick text is then removed and not named. The pick text appears under
-// its name only when whole; the log gets whole lines, and a line end before the header
+// its name only when whole, and never over a file of that name (another run's: it takes
+// the next free serial instead; 5 after 100 such names); the log gets whole lines, and a line end before the header
 // when a killed run left it inside a line. Reads editCsv, fullSwing, weightBalls,
 // manyOne and useFenly of the options (and outputLines through editWeights).
 RunResult pickBalls(const std::string& fileName, const Options& options);

@@ -7,6 +7,7 @@
 #include "common/error_text.h"
 #include "common/file_helpers.h"
 #include "picking/number_text.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 const std::array<std::string, kCsvLines> csvKeys = [] {
@@ -23,6 +24,29 @@ const std::array<std::string, kCsvLines> csvKeys = [] {
 
 std::array<std::string, kCsvLines + 1> csvLineKeys;
 int csvFileAge = 0;
+
+namespace {
+
+platform::FileStamp& csvFileStamp() {
+  static platform::FileStamp stamp;
+  return stamp;
+}
+
+}  // namespace
+
+void stampCsvFile() {
+  csvFileAge = fileAgeOf(kTarvoCsv);
+  csvFileStamp() = platform::fileStamp(kTarvoCsv);
+}
+
+bool restampCsvFile() {
+  int age = fileAgeOf(kTarvoCsv);
+  platform::FileStamp stamp = platform::fileStamp(kTarvoCsv);
+  if (age == csvFileAge && stamp == csvFileStamp()) return false;
+  csvFileAge = age;
+  csvFileStamp() = stamp;
+  return true;
+}
 
 namespace {
 
@@ -235,6 +259,6 @@ bool editWeights(const std::string& fileName, const Options& options) {
     writeErrorText(kCsvNotWritten);
     return false;
   }
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
   return true;
 }

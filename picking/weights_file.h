@@ -23,8 +23,17 @@ extern const std::array<std::string, kCsvLines> csvKeys;
 // editWeights or full swing.
 extern std::array<std::string, kCsvLines + 1> csvLineKeys;
 // The file age of "tarvo.csv" as the program last wrote or saw it. Every writer of the file
-// records it right after writing, so the window's watch only sees outside changes.
+// records it right after writing (stampCsvFile), so the window's watch only sees outside
+// changes.
 extern int csvFileAge;
+// Records "tarvo.csv" as it now is: csvFileAge := its file age, and a finer stamp that only
+// the watch reads (the modification time to the nanosecond, the size and the file's
+// identity), so that a change made by another program within the age's 2-second step is
+// seen as well.
+void stampCsvFile();
+// The watch's test: true when "tarvo.csv" is not as last recorded, by its file age or by
+// the finer stamp; the record then takes the file as it now is.
+bool restampCsvFile();
 
 // Sets csvLineKeys 1 to 41 from csvKeys.
 void fillCsvLineKeys();

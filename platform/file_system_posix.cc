@@ -1,6 +1,9 @@
 #include "platform/file_system.h"
 
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +48,19 @@ int fileAge(const std::string& name) {
   return static_cast<int>((date << 16) | time);
 }
 
+FileStamp fileStamp(const std::string& name) {
+  FileStamp stamp;
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) return stamp;
+  stamp.exists = true;
+  stamp.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                     info.st_mtim.tv_nsec;
+  stamp.size = static_cast<long long>(info.st_size);
+  stamp.device = static_cast<unsigned long long>(info.st_dev);
+  stamp.inode = static_cast<unsigned long long>(info.st_ino);
+  return stamp;
+}
+
 bool wildcardMatch(const std::string& pattern, const std::string& name) {
   std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
   auto same = [](char a, char b) {
@@ -85,6 +101,21 @@ std::vector<std::string> findFiles(const std::string& pattern) {
 // unlink, not remove: remove would take an empty directory too, which the Windows file
 // removal never deletes.
 bool removeFile(const std::string& name) { return unlink(name.c_str()) == 0; }
+
+NewName renameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return NewName::kGiven;
+  }
+  if (errno == EEXIST) return NewName::kTaken;
+  // A file system without the flag: a second link, which also refuses a name that exists,
+  // then the first name removed.
+  if (errno != EINVAL && errno != ENOSYS) return NewName::kFailed;
+  if (link(from.c_str(), to.c_str()) != 0) {
+    return errno == EEXIST ? NewName::kTaken : NewName::kFailed;
+  }
+  unlink(from.c_str());
+  return NewName::kGiven;
+}
 
 bool fileExists(const std::string& name) {
   struct stat info;

@@ -18,6 +18,10 @@ std::string commandLine();
 // it first in main; false when /dev/null cannot be opened.
 bool reopenStandardDescriptors();
 
+// Whether a process with this id runs on this machine (also one of another user); false
+// for an id no process has.
+bool processRuns(long pid);
+
 // Starts the desktop's opener (xdg-open) on file, with params as further arguments when
 // not empty, without a shell and without waiting. Non-zero when the opener was started.
 int openDocument(const std::string& file, const std::string& params);

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,12 @@ int openDocument(const std::string& file, const std::string& params) {
     if (errno != EINTR) return 0;
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+}
+
+bool processRuns(long pid) {
+  if (pid <= 0 || static_cast<long>(static_cast<pid_t>(pid)) != pid) return false;
+  // Signal 0 only asks: EPERM is a process that runs under another user.
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace platform {
 
 // Buffered text output with checked writes. Output collects in a 64 KB buffer and each
@@ -33,9 +35,14 @@ namespace platform {
 // written is refused in every mode. The caller must call close() (and look at its result)
 // to keep a replacement: destroying a replacing stream that was not closed drops the
 // temporary. File ages taken from a replaced file are right only after close().
+// kNew makes a new file: it writes a temporary in the path's folder as kReplace does, and
+// publishAs() (or close(), for the path itself) gives it its name only when every byte
+// was written to it and no file has that name: an existing name is never replaced or
+// truncated. Until then a temporary is removed when SIGTERM, SIGINT, SIGHUP or SIGQUIT
+// ends the run (as a replacement's one is).
 class TextOut {
  public:
-  enum class Mode { kTruncate, kAppend, kReplace, kReplaceSynced };
+  enum class Mode { kTruncate, kAppend, kReplace, kReplaceSynced, kNew };
   static constexpr std::size_t kBufferSize = 65536;
 
   TextOut();
@@ -59,8 +66,12 @@ class TextOut {
   // sync or the close failed; true for a stream never opened.
   bool close();
   // Ends the output without keeping it: a replacement's temporary is removed and the old
-  // file stays; in the other modes the same as close().
+  // file stays (in kNew mode nothing is made); in the other modes the same as close().
   void discard();
+  // kNew: writes what is buffered, ends the output and gives the text the name path. When
+  // path is taken the text waits under its temporary for another name (kTaken); after a
+  // failure (a write, the rename) the temporary is removed. kFailed in the other modes.
+  NewName publishAs(const std::string& path);
   // True once the open, a write, a flush or the close failed (ENOSPC, EPIPE, ...); later
   // output is then dropped without further system calls.
   bool failed() const { return failed_; }
@@ -96,6 +107,7 @@ class TextOut {
   bool writeAllBuffered();
   bool writeOut(const char* data, std::size_t count);
   void endOutput(bool keep);
+  void dropTemporary();
   bool replacing() const { return mode_ == Mode::kReplace || mode_ == Mode::kReplaceSynced; }
 
   int fd_ = -1;
@@ -163,8 +175,8 @@ bool readBinaryFile(const std::string& path, std::string& bytes);
 // as kReplaceSynced); false, with the old file intact, when it cannot be written whole.
 bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synced = false);
 
-// A binary file written in place: opened truncating, each write puts its bytes as they are
-// at the offset given and hands them to the system at once.
+// A new binary file written in place: each write puts its bytes as they are at the offset
+// given and hands them to the system at once.
 class BinaryOut {
  public:
   BinaryOut() = default;
@@ -172,7 +184,9 @@ class BinaryOut {
   BinaryOut(const BinaryOut&) = delete;
   BinaryOut& operator=(const BinaryOut&) = delete;
 
-  bool open(const std::string& path);
+  // Creates path as a new file, exclusively: a name that exists (a link too) is left as it
+  // is and gives kTaken.
+  NewName create(const std::string& path);
   bool isOpen() const { return fd_ >= 0; }
   // False when nothing is open or not every byte was written.
   bool writeAt(long offset, std::string_view bytes);

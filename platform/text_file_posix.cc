@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/interrupt_cleanup.h"
 #include "platform/write_all.h"
 
 namespace platform {
@@ -106,14 +107,11 @@ void takeOwnerAndMode(int fd, const struct stat& old) {
   fchmod(fd, old.st_mode & 07777);
 }
 
-// A new file beside path for its replacement. Its name starts with "." and ends in ".tmp",
-// so no temporary-file pattern of the programs (all "xyz*.txt" or "xyz*.bin") matches it;
-// a name too long to take the marks is cut so that the temporary's stays within NAME_MAX.
-// It takes the old file's owner and permissions (takeOwnerAndMode); a new file gets the
-// umask's.
-int createTemporaryBeside(const std::string& path, std::string& temporary) {
-  struct stat old;
-  if (!replaceable(path, old)) return -1;
+// A new empty file beside path, named as every temporary is: its name starts with "." and
+// ends in ".tmp", so no temporary-file pattern of the programs (all "xyz*.txt" or
+// "xyz*.bin") matches it; a name too long to take the marks is cut so that the
+// temporary's stays within NAME_MAX. Whatever path is now (free, or taken by any file).
+int createTemporaryNamed(const std::string& path, std::string& temporary) {
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -129,13 +127,22 @@ int createTemporaryBeside(const std::string& path, std::string& temporary) {
         unlink(temporary.c_str());
         break;
       }
-      if (old.st_nlink != 0) takeOwnerAndMode(fd, old);
       return fd;
     }
     if (errno != EEXIST) break;
   }
   temporary.clear();
   return -1;
+}
+
+// A new file beside path for its replacement (createTemporaryNamed). It takes the old
+// file's owner and permissions (takeOwnerAndMode); a new file gets the umask's.
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+  struct stat old;
+  if (!replaceable(path, old)) return -1;
+  int fd = createTemporaryNamed(path, temporary);
+  if (fd >= 0 && old.st_nlink != 0) takeOwnerAndMode(fd, old);
+  return fd;
 }
 
 // As writeAll, with the signals that end a run held back until the write is done: the
@@ -212,7 +219,7 @@ TextOut::TextOut(const std::string& path, Mode mode) { open(path, mode); }
 TextOut::TextOut(const std::string& path, bool append) { open(path, append); }
 
 TextOut::~TextOut() {
-  if (replacing()) {
+  if (replacing() || mode_ == Mode::kNew) {
     discard();
   } else {
     close();
@@ -239,7 +246,11 @@ bool TextOut::open(const std::string& path, Mode mode) {
       path_ = replacementTarget(path);
       fd_ = createTemporaryBeside(path_, temporary_);
       break;
+    case Mode::kNew:
+      fd_ = createTemporaryNamed(path, temporary_);
+      break;
   }
+  if (isOpen() && !temporary_.empty()) removeOnInterrupt(temporary_);
   owned_ = isOpen();
   eager_ = false;
   // A file that could not be opened is a failed output: close() says so too.
@@ -265,11 +276,50 @@ void TextOut::openStandardError() {
 }
 
 bool TextOut::close() {
+  if (mode_ == Mode::kNew) {
+    // Once given its name (or failed) there is nothing left to end.
+    if (isOpen() || !temporary_.empty()) {
+      if (publishAs(path_) != NewName::kGiven) failed_ = true;
+      dropTemporary();
+    }
+    return !failed_;
+  }
   endOutput(true);
   return !failed_;
 }
 
-void TextOut::discard() { endOutput(false); }
+void TextOut::discard() {
+  endOutput(false);
+  dropTemporary();
+}
+
+NewName TextOut::publishAs(const std::string& path) {
+  if (mode_ != Mode::kNew || temporary_.empty()) return NewName::kFailed;
+  if (isOpen()) {
+    writeAllBuffered();
+    if (::close(fd_) != 0) failed_ = true;
+    fd_ = -1;
+    owned_ = false;
+  }
+  NewName given = failed_ ? NewName::kFailed : renameNoReplace(temporary_, path);
+  if (given == NewName::kTaken) return given;
+  if (given == NewName::kGiven) {
+    keepOnInterrupt(temporary_);
+    temporary_.clear();
+    path_ = path;
+  }
+  failed_ = given != NewName::kGiven;
+  dropTemporary();
+  return given;
+}
+
+// Removes a temporary that was not given its name.
+void TextOut::dropTemporary() {
+  if (temporary_.empty()) return;
+  unlink(temporary_.c_str());
+  keepOnInterrupt(temporary_);
+  temporary_.clear();
+}
 
 void TextOut::endOutput(bool keep) {
   if (!isOpen()) return;
@@ -280,9 +330,12 @@ void TextOut::endOutput(bool keep) {
     bool kept = finishReplacement(temporary_, path_, keep && !failed_);
     if (keep && !kept) failed_ = true;
   }
+  // A new text ended here is never named (close() and publishAs() name one).
+  if (mode_ == Mode::kNew) unlink(temporary_.c_str());
   fd_ = -1;
   owned_ = false;
   used_ = 0;
+  keepOnInterrupt(temporary_);
   temporary_.clear();
 }
 
@@ -563,10 +616,12 @@ bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synce
   return finishReplacement(temporary, target, written && closed);
 }
 
-bool BinaryOut::open(const std::string& path) {
+NewName BinaryOut::create(const std::string& path) {
   close();
-  fd_ = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return isOpen();
+  fd_ = aboveStandardDescriptors(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd_ >= 0) return NewName::kGiven;
+  return errno == EEXIST ? NewName::kTaken : NewName::kFailed;
 }
 
 bool BinaryOut::writeAt(long offset, std::string_view bytes) {

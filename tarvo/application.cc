@@ -24,11 +24,11 @@ void runApplication() {
     }
   };
   try {
+    application->Initialize();
+    application->setTitle("Tarvo");  // before anything can fail: the box shows the title
+    application->setHelpFile(helpFilePath());
     // Without a display no window can show: the forms are not made (nor their undo files).
     if (!widgets::openDisplay()) throw std::runtime_error("no display to open the window on");
-    application->Initialize();
-    application->setTitle("Tarvo");
-    application->setHelpFile(helpFilePath());
     application->CreateForm(Form1);
     application->CreateForm(OKRightDlg);
     application->CreateForm(OKHelpBottomDlg);

@@ -2,7 +2,7 @@
 // first clear run, less the decrement, not below 0.
 #include <algorithm>
 
-#include "common/file_helpers.h"
+#include "common/error_text.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "tarvo/kun.h"
@@ -11,12 +11,19 @@ namespace {
 
 constexpr int kBalls = 37;
 
+// A tarvo.csv that cannot be created or written whole: the old file stays, and the
+// report names the write as the Weight dialog's does.
+int failedCsv() {
+  writeErrorText("ofstream csv_file(TARVO_CSV)");
+  return -1;
+}
+
 }  // namespace
 
 int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFrom) {
   encodeRuns(width, height, true);
   platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
-  if (!csv.isOpen()) return -1;
+  if (!csv.isOpen()) return failedCsv();
   // Rows past the picture's height weigh 0, so a short picture still gives every ball
   // its own line and line 38 its From value.
   std::size_t at = 1;  // behind the opening marker
@@ -32,7 +39,7 @@ int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFro
     csv << csvKeys[static_cast<std::size_t>(row)] << std::to_string(weight) << texts[kLineEnd];
   }
   csv << (useFrom ? "From," : "38,") << trailer;
-  if (!csv.close()) return -1;
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  if (!csv.close()) return failedCsv();
+  stampCsvFile();
   return runCount;
 }

@@ -52,7 +52,7 @@ KunCells readKunCells(std::string_view bytes) {
   return result;
 }
 
-bool expandKun(const std::string& fileName) {
+bool expandKun(const std::string& fileName, KunCells* expanded) {
   std::string bytes;
   if (!platform::readBinaryFile(fileName, bytes)) {
     writeErrorText("ifstream kun_file(file_name, ios::binary): " + fileName);
@@ -77,7 +77,10 @@ bool expandKun(const std::string& fileName) {
     }
     text << "\n";
   }
-  if (text.close()) return true;
-  writeErrorText("ofstream text(TARVO_TEXT)");
-  return false;
+  if (!text.close()) {
+    writeErrorText("ofstream text(TARVO_TEXT)");
+    return false;
+  }
+  if (expanded != nullptr) *expanded = std::move(kun);
+  return true;
 }

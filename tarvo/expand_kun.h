@@ -26,4 +26,5 @@ KunCells readKunCells(std::string_view bytes);
 
 // False, with "error.txt" saying why, when the file cannot be read, a fault is found
 // (picture then unchanged) or "tarvo.txt" cannot be written whole (the old one stays).
-bool expandKun(const std::string& fileName);
+// When true and expanded is given, it holds the rows and width of the expanded picture.
+bool expandKun(const std::string& fileName, KunCells* expanded = nullptr);

@@ -30,6 +30,18 @@ int convertDrawing(const std::string& name) {
   return textToXbm(trueDone ? lastTrueFileName : name) ? mode::kDrawingConverted : mode::kFailed;
 }
 
+// The KUN road. The window builds its first picture from xbmBytes and the picture size:
+// both are taken from the expanded picture, so the editor and its exports work on the
+// picture the window shows.
+int convertKun(Options& options) {
+  KunCells expanded;
+  if (!expandKun(options.fileName, &expanded)) return mode::kFailed;
+  options.pictureHeight = expanded.rows;
+  options.pictureWidth = expanded.width;
+  Kun::packXbmBytes(expanded.width, expanded.rows);
+  return mode::kKunExpanded;
+}
+
 // The XBM road. The header's sizes replace the options' only where the file has them.
 int convertXbm(Options& options) {
   if (!options.editCsv) {
@@ -103,7 +115,7 @@ Options convertInputFile(Options options) {
       options.mode = mode::kPick;
       break;
     case kKunFile:
-      options.mode = expandKun(options.fileName) ? mode::kKunExpanded : mode::kFailed;
+      options.mode = convertKun(options);
       break;
     case kTextDrawing:
       options.mode = convertDrawing(options.fileName);

@@ -1,8 +1,8 @@
 // The input-file step: the file argument's extension (from the first "." of its last path
 // component, case counting) chooses the road, the road's conversion runs, and
 // Options::mode tells WinMain what follows. It is the only reader of XBM files: it fills
-// xbmBytes, picture and the picture size that the window builds its first picture from.
-// The modes are in tarvo/modes.h.
+// xbmBytes, picture and the picture size that the window builds its first picture from (a
+// KUN file's expansion fills the three as well). The modes are in tarvo/modes.h.
 #pragma once
 
 #include <string>

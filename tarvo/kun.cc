@@ -95,8 +95,9 @@ int Kun::writeKun(int width, int height) {
   encodeRuns(width, height, false);
   std::string bytes = kunHeader(width, height);
   bytes.append(runs.begin(), runs.begin() + runCount);
-  if (!platform::writeBinaryFile("tarvo.kun", bytes, true)) return -1;
-  return runCount;
+  if (platform::writeBinaryFile("tarvo.kun", bytes, true)) return runCount;
+  writeErrorText("ofstream kun_file(TARVO_KUN, ios::binary)");
+  return -1;
 }
 
 bool Kun::writeXbm(const std::string& fileName, int width, int height) {
@@ -136,6 +137,20 @@ int Kun::readXbmBytes(int width, int height) {
     }
   }
   return height;
+}
+
+void Kun::packXbmBytes(int width, int height) {
+  width = clampSide(width);
+  height = clampSide(height);
+  int bytesPerRow = (width + 7) / 8;
+  std::size_t next = 0;
+  for (int row = 0; row < height; ++row) {
+    for (int k = 0; k < bytesPerRow; ++k) {
+      unsigned value = 0;
+      for (int bit = 0; bit < 8; ++bit) value |= (picture.at(row, 8 * k + bit) ? 1u : 0u) << bit;
+      xbmBytes[next++] = static_cast<unsigned char>(value);
+    }
+  }
 }
 
 void mirrorPicture(int width, int height) {

@@ -30,8 +30,9 @@ class Kun {
 
   // Builds the KUN image of picture; returns its length in use, 8 + the run bytes.
   int encode(KunImage& image, int width, int height);
-  // Writes "tarvo.kun"; the run bytes written, or -1 when it cannot be written whole.
-  // Every writer here replaces its file: a failed write leaves the old one as it was.
+  // Writes "tarvo.kun"; the run bytes written, or -1 (and "error.txt" says so) when it
+  // cannot be written whole. Every writer here replaces its file: a failed write leaves
+  // the old one as it was.
   int writeKun(int width, int height);
   // Writes picture as an X11 bitmap; false (and "error.txt" says so) when the file cannot
   // be written whole.
@@ -41,10 +42,14 @@ class Kun {
   bool writeText(const std::string& fileName, int width, int height);
   // Unpacks xbmBytes into picture, (width + 7) / 8 bytes a row; returns the height.
   int readXbmBytes(int width, int height);
+  // The other way: xbmBytes from picture in the layout readXbmBytes unpacks, so that a
+  // picture that came from elsewhere (a KUN file) is the one the window builds.
+  static void packXbmBytes(int width, int height);
   void setDecrement(int value) { decrement = value; }
   // Writes "tarvo.csv" from picture: 37 ball lines, then the From key and the trailer.
-  // Returns the run bytes of the encoding, or -1 when the file cannot be written whole. It is
-  // defined in csv_from_picture.cc, beside the weights-file rules it applies.
+  // Returns the run bytes of the encoding, or -1 (and "error.txt" says so) when the file
+  // cannot be written whole. It is defined in csv_from_picture.cc, beside the weights-file
+  // rules it applies.
   int writeCsv(const std::string& trailer, int width, int height, bool useFrom);
 
   std::array<unsigned char, kKunRunAreaSize> runs{};

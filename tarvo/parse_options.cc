@@ -158,6 +158,7 @@ Options parseOptions(const Split& split) {
   if (removeTemporaries) {
     listTemporaryFiles(tarvoTemporaryFiles());
     removeTemporaryFiles(tarvoTemporaryFiles(), fileArgument);
+    removeDeadRunTemporaries(tarvoTemporaryFiles());
   }
   options.fileName = fileArgument;
   return options;

@@ -77,13 +77,19 @@ bool applyTruePatterns(const std::string& name) {
   timeName.suffix = ".txt";
   TimeName::readSerial();
   lastTrueFileName = timeName.name(true);
-  platform::TextOut out(lastTrueFileName, platform::TextOut::Mode::kReplace);
+  // Written whole under a temporary, then named: never over a file that has the name
+  // (the drawing itself may), which gives way to the next free serial.
+  platform::TextOut out(lastTrueFileName, platform::TextOut::Mode::kNew);
   std::string line;
   while (drawing.readLine(kMaxTextLine, line)) {
     applyPatterns(line, patterns, '"');
     out << line << "\n";
   }
-  if (out.close()) return true;
+  std::string given = timeName.claim([&](const std::string& n) { return out.publishAs(n); });
+  if (!given.empty()) {
+    lastTrueFileName = given;
+    return true;
+  }
   writeErrorText(lastTrueFileName);
   return false;
 }

@@ -33,7 +33,8 @@ int drawLine(const std::string& line, int row);
 
 // Writes the true-pass drawing of name and sets lastTrueFileName; false (and "error.txt"
 // names what was missing) when "true.txt" or the drawing cannot be read, or the drawing
-// cannot be written whole (then none is left under its name).
+// cannot be written whole (then none is left under its name). The drawing is named only
+// where no file has the name (the drawing itself may): else on the next free serial.
 bool applyTruePatterns(const std::string& name);
 // Converts the drawing name into picture and "tarvo.xbm"; false (and "error.txt" says
 // what) when "false.txt" or the drawing cannot be read, when it gives no cells (no line

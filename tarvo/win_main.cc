@@ -1,5 +1,6 @@
 #include "tarvo/win_main.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -32,8 +33,8 @@ bool stoppedEarly(int value) {
 }
 
 void clampCellSize(Options& options) {
-  if (options.cellHeight < 2) options.cellHeight = 2;
-  if (options.cellWidth < 2) options.cellWidth = 2;
+  options.cellHeight = std::clamp(options.cellHeight, Options::kMinCellSide, Options::kMaxCellSide);
+  options.cellWidth = std::clamp(options.cellWidth, Options::kMinCellSide, Options::kMaxCellSide);
 }
 
 RunResult commandLinePick(const std::string& name, const Options& options) {

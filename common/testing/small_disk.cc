@@ -8,7 +8,8 @@
 
 namespace fs = std::filesystem;
 
-SmallDisk::SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+SmallDisk::SmallDisk(const std::string& folder, const std::string& size)
+    : folder_(folder), size_(size) {
   if (geteuid() != 0) return;
   std::error_code error;
   fs::create_directories(folder, error);
@@ -22,4 +23,9 @@ SmallDisk::~SmallDisk() {
   if (!mounted_) return;
   if (inside_) fs::current_path(fs::absolute(folder_).parent_path());
   umount(folder_.c_str());
+}
+
+bool SmallDisk::makeReadOnly() {
+  return mounted_ && mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                           ("size=" + size_).c_str()) == 0;
 }

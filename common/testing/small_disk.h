@@ -17,9 +17,13 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool mounted() const { return mounted_; }
+  // Mounts the disk again read-only, its files kept: nothing can be created there, not
+  // even by root. False when that is refused.
+  bool makeReadOnly();
 
  private:
   std::string folder_;
+  std::string size_;
   bool inside_ = false;
   bool mounted_ = false;
 };

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
 
 #include "common/error_text.h"
 #include "common/temporary_files.h"
@@ -10,6 +15,7 @@
 #include "common/time_name.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -205,6 +211,127 @@ TEST_F(TimeNameTest, TwoObjectsTakeConsecutiveSerials) {
   EXPECT_EQ(made("und", ".bin").name(true), "und1-5-9.bin");
   EXPECT_EQ(made("und", ".bin").name(true), "und2-5-9.bin");
   EXPECT_EQ(fileBytes("serial.txt"), "2\r\n");
+}
+
+// Runs body in count processes started together; false when one of them did not exit 0.
+bool sideBySide(int count, const std::function<bool(int)>& body) {
+  std::vector<pid_t> children;
+  for (int k = 0; k < count; ++k) {
+    pid_t child = fork();
+    if (child == 0) _exit(body(k) ? 0 : 1);
+    children.push_back(child);
+  }
+  bool ok = true;
+  for (pid_t child : children) {
+    int status = 0;
+    ok = waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0 && ok;
+  }
+  return ok;
+}
+
+// Processes taking serials side by side never take the same one, and the file ends with
+// the count of all of them; it is rewritten in place (one file throughout, its mode kept).
+TEST_F(TimeNameTest, RunsSideBySideNeverShareASerial) {
+  putFile("serial.txt", "100\r\n");
+  chmod("serial.txt", 0640);
+  struct stat before;
+  ASSERT_EQ(stat("serial.txt", &before), 0);
+  constexpr int kRuns = 8, kNames = 40;
+  ASSERT_TRUE(sideBySide(kRuns, [](int run) {
+    platform::TextOut names("names" + std::to_string(run) + ".txt");
+    for (int k = 0; k < kNames; ++k) {
+      TimeName::readSerial();
+      names << made("pic", ".txt").name(true) << "\n";
+    }
+    return names.close();
+  }));
+  std::set<std::string> all;
+  for (int run = 0; run < kRuns; ++run) {
+    std::string text = fileBytes("names" + std::to_string(run) + ".txt");
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+      all.insert(text.substr(at, end - at));
+    }
+  }
+  EXPECT_EQ(all.size(), static_cast<std::size_t>(kRuns * kNames));
+  EXPECT_EQ(*all.begin(), "pic101-5-9.txt");
+  EXPECT_EQ(fileBytes("serial.txt"), std::to_string(100 + kRuns * kNames) + "\r\n");
+  struct stat after;
+  ASSERT_EQ(stat("serial.txt", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
+// A serial file that cannot be written: the serial goes on in memory, so the names a run
+// takes still differ.
+TEST_F(TimeNameTest, AnUnwritableSerialFileCountsOnInMemory) {
+  std::filesystem::create_directory("serial.txt");
+  TimeName::readSerial();
+  TimeName und = made("und", ".bin");
+  EXPECT_EQ(und.name(true), "und1-5-9.bin");
+  EXPECT_EQ(und.name(true), "und2-5-9.bin");
+  EXPECT_TRUE(std::filesystem::is_directory("serial.txt"));
+}
+
+// claim tries the name made, and a name that any file has (a file, a folder, a dangling
+// link) gives way to the next serial with the same minute and second, the file untouched.
+TEST_F(TimeNameTest, ClaimTakesTheNextFreeSerialForATakenName) {
+  putFile("serial.txt", "6\r\n");
+  putFile("who5-9.txt", "the source\r\n");
+  std::filesystem::create_directory("who7-5-9.txt");
+  std::filesystem::create_symlink("nowhere", "who8-5-9.txt");
+  TimeName::readSerial();
+  TimeName who = made("who", ".txt");
+  EXPECT_EQ(who.name(false), "who5-9.txt");
+  platform::BinaryOut out;
+  EXPECT_EQ(who.claim([&](const std::string& name) { return out.create(name); }),
+            "who9-5-9.txt");
+  EXPECT_EQ(who.lastName, "who9-5-9.txt");
+  EXPECT_EQ(fileBytes("serial.txt"), "9\r\n");
+  EXPECT_EQ(fileBytes("who5-9.txt"), "the source\r\n");
+  EXPECT_FALSE(std::filesystem::exists("nowhere"));
+
+  // A failure other than a taken name ends the claim; so do 100 taken names in a row.
+  EXPECT_EQ(who.claim([](const std::string&) { return platform::NewName::kFailed; }), "");
+  int tries = 0;
+  EXPECT_EQ(who.claim([&](const std::string&) {
+    ++tries;
+    return platform::NewName::kTaken;
+  }),
+            "");
+  EXPECT_EQ(tries, 100);
+}
+
+// The clean-up of killed runs' temporaries: a temporary of one of the program's files
+// whose process has ended goes; a live run's stays, and so does every other name.
+TEST(TemporaryFiles, RemovesTheTemporariesOfRunsThatNoLongerRun) {
+  ScratchDir dir;
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string live = std::to_string(getpid());
+  const std::vector<std::string> gone = {
+      ".tarvo.csv." + dead + "-0.tmp", ".pic12-5-9.txt." + dead + "-3.tmp",
+      ".serial.txt." + dead + "-17.tmp", ".error.txt." + dead + "-1.tmp"};
+  const std::vector<std::string> kept = {
+      ".tarvo.csv." + live + "-0.tmp",   // a live run's
+      ".pic12-5-9.txt.1-0.tmp",          // process 1 runs
+      ".who3-4.txt." + dead + "-0.tmp",  // morvik's, not tarvo's
+      ".tarvo.csv." + dead + ".tmp",     // not the temporaries' form
+      ".tarvo.csv.x" + dead + "-0.tmp",  ".tarvo.csv." + dead + "-0.tmp~",
+      "tarvo.csv." + dead + "-0.tmp",    ".other.txt." + dead + "-0.tmp"};
+  for (const std::string& name : gone) putFile(name, "x");
+  for (const std::string& name : kept) putFile(name, "x");
+  removeDeadRunTemporaries(tarvoTemporaryFiles());
+  for (const std::string& name : gone) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+  removeDeadRunTemporaries(morvikTemporaryFiles());
+  EXPECT_FALSE(std::filesystem::exists(".who3-4.txt." + dead + "-0.tmp"));
+  putFile(".fenly.txt." + dead + "-2.tmp", "x");
+  removeDeadRunTemporaries(fenlyTemporaryFiles());
+  EXPECT_FALSE(std::filesystem::exists(".fenly.txt." + dead + "-2.tmp"));
 }
 
 }  // namespace

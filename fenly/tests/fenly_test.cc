@@ -1,5 +1,6 @@
 // Runs the built fenly in a scratch folder and checks its files byte for byte.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "common/mt19937.h"
+#include "common/testing/running_program.h"
 #include "common/testing/scratch_dir.h"
 #include "common/testing/small_disk.h"
 #include "platform/file_system.h"
@@ -251,6 +253,40 @@ TEST(Fenly, ClosedDescriptorsAndFifo) {
   EXPECT_EQ(runCommand("timeout 20 " + kFenly + " -k1 >stdout.txt 2>stderr.txt"), 0);
   EXPECT_EQ(fileBytes("stdout.txt"), numbers);
   EXPECT_TRUE(std::filesystem::is_fifo("fenly.txt"));
+}
+
+// The hidden temporaries of fenly.txt in the folder.
+std::vector<std::string> fenlyTemporaries() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(".fenly.txt.") && name.ends_with(".tmp")) names.push_back(name);
+  }
+  return names;
+}
+
+// A run killed in the middle leaves its temporary; the next run removes it, but not the
+// temporary of a run that is still going (stopped here in the middle). SIGTERM leaves none.
+TEST(Fenly, TheNextRunRemovesWhatAKilledRunLeft) {
+  ScratchDir dir;
+  RunningProgram live(kFenly, {"-k100000"});
+  ASSERT_TRUE(live.stopOnceWritten(".fenly.txt.", ".tmp"));
+  {
+    RunningProgram killed(kFenly, {"-k100000"});
+    ASSERT_TRUE(killed.stopOnceWritten(".fenly.txt.", ".tmp"));
+    killed.endBy(SIGKILL);
+  }
+  ASSERT_EQ(fenlyTemporaries().size(), 2u) << "a run removed a live run's temporary";
+  EXPECT_EQ(fenly("-r -k1"), 0);
+  EXPECT_EQ(fenlyTemporaries().size(), 2u) << "-r writes no file and cleans nothing";
+  EXPECT_EQ(fenly("-k1"), 0);
+  std::vector<std::string> kept = fenlyTemporaries();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].find("." + std::to_string(live.pid()) + "-"), std::string::npos);
+  int status = live.endBy(SIGTERM);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_EQ(fenlyTemporaries(), std::vector<std::string>{});
+  EXPECT_EQ(fileBytes("fenly.txt"), expected(12345, 400, 1, 37, 1, false, false));
 }
 
 }  // namespace

@@ -276,18 +276,18 @@ TEST_F(MorvikRun, SourceThatCannotBeOpened) {
 }
 
 TEST_F(MorvikRun, HeadedTextThatCannotBeCreated) {
-  putFile("morvik.txt", kTemplate);
-  putFile("who.txt", "a\r\n");
-  // Every name the run could take is a folder.
-  for (int minute = 0; minute < 60; ++minute) {
-    for (int second = 0; second < 60; ++second) {
-      std::filesystem::create_directory("who" + std::to_string(minute) + "-" +
-                                        std::to_string(second) + ".txt");
-    }
-  }
-  EXPECT_EQ(run("-r-"), 1);
-  EXPECT_TRUE(std::regex_match(err, std::regex("who[0-9]+-[0-9]+\\.txt\r\n"))) << err;
-  EXPECT_EQ(out, "");
+  // A folder where nothing can be created, not even the headed text's temporary.
+  SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << kSmallDiskNeedsRoot;
+  putFile("disk/morvik.txt", kTemplate);
+  putFile("disk/who.txt", "a\r\n");
+  ASSERT_TRUE(disk.makeReadOnly());
+  EXPECT_EQ(runCommand("cd disk && TZ=UTC " + kMorvik + " -r- >../" + kStdout + " 2>../" +
+                       kStderr),
+            1);
+  EXPECT_TRUE(std::regex_match(fileBytes(kStderr), std::regex("who[0-9]+-[0-9]+\\.txt\r\n")))
+      << fileBytes(kStderr);
+  EXPECT_EQ(fileBytes(kStdout), "");
 }
 
 TEST_F(MorvikRun, LongLinesAreCopiedInPieces) {

@@ -399,15 +399,33 @@ TEST_F(PickRun, FailureCodes) {
   EXPECT_EQ(fileBytes("error.txt"), "ofstream file( logFile.c_str(), ios::app)\r\n");
   EXPECT_FALSE(std::filesystem::exists("serial.txt"));
 
-  // A pick text that cannot be opened: code 5, the serial spent, the header logged.
+  // A pick text whose name is taken (here by a folder) takes the next free serial; one
+  // that cannot be given a name at all (100 names in a row taken) is code 5, the serials
+  // spent, and no pick text left.
   std::filesystem::create_directory("pic1-4-5.txt");
   putFile("tarvo.csv", canonicalCsv(sameWeights("1")));
+  result = run();
+  EXPECT_EQ(result.code, RunResult::PICKED);
+  EXPECT_EQ(result.outputName, "pic2-4-5.txt");
+  EXPECT_EQ(fileBytes("serial.txt"), "2\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory("pic1-4-5.txt"));
+  expectSevenAscending(fileBytes("pic2-4-5.txt"), 20);
+  for (int serial = 3; serial <= 102; ++serial) {
+    std::filesystem::create_directory("pic" + std::to_string(serial) + "-4-5.txt");
+  }
+  std::filesystem::remove("TV.LOG");
   result = run();
   EXPECT_EQ(result.code, RunResult::NO_PICK_TEXT);
   EXPECT_EQ(result.outputName, "");
   EXPECT_EQ(fileBytes("error.txt"), "ofstream pick_text( timeNameText.c_str() )\r\n");
-  EXPECT_EQ(fileBytes("serial.txt"), "1\r\n");
-  EXPECT_EQ(fileBytes("TV.LOG"), std::string(kHeader) + " / Adding 20 lines...\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "102\r\n");
+  EXPECT_TRUE(fileBytes("TV.LOG").starts_with(std::string(kHeader) + " / Adding 20 lines...\r\n"));
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "pic2-4-5.txt" || entry.is_directory() || !name.starts_with("pic"))
+        << name;
+    EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  }
 
   // A table-based chooser without a table: the file cannot be written, or holds nothing.
   options_.weightBalls = false;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
+#include "common/file_helpers.h"
 #include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "picking/load_weights.h"
@@ -242,6 +244,49 @@ TEST(EditWeights, BadInputEndsWithACompleteFile) {
   out = edited(many);
   EXPECT_NE(out.find("37,99973\r\n"), std::string::npos);
   EXPECT_NE(out.find("01,99974\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The watch's record of tarvo.csv sees every outside change, also one that keeps the
+// 2-second file age, and none of the program's own writes.
+TEST(CsvStamp, SeesChangesWithinOneFileAgeStep) {
+  ScratchDir dir;
+  namespace fs = std::filesystem;
+  // Modification times 0.1 s and 0.4 s into one even second: one file age.
+  const auto second = std::chrono::time_point_cast<std::chrono::seconds>(
+      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto early = second + std::chrono::milliseconds(100);
+  const auto late = second + std::chrono::milliseconds(400);
+  auto put = [](const std::string& bytes, fs::file_time_type when) {
+    putFile("tarvo.csv", bytes);
+    fs::last_write_time("tarvo.csv", when);
+  };
+  put("01,1\r\n", early);
+  stampCsvFile();
+  const int age = csvFileAge;
+  EXPECT_FALSE(restampCsvFile());
+
+  put("01,2\r\n", late);  // rewritten in place, same size
+  EXPECT_EQ(fileAgeOf("tarvo.csv"), age);
+  EXPECT_TRUE(restampCsvFile());
+  EXPECT_FALSE(restampCsvFile());  // seen once
+
+  put("01,22\r\n", late);  // same time, another size
+  EXPECT_TRUE(restampCsvFile());
+
+  putFile("other.csv", "01,22\r\n");  // same time and size, another file moved over it
+  fs::last_write_time("other.csv", late);
+  fs::rename("other.csv", "tarvo.csv");
+  EXPECT_TRUE(restampCsvFile());
+
+  // The program's own write records the file as it leaves it.
+  ASSERT_TRUE(editWeights("tarvo.csv", Options()));
+  EXPECT_FALSE(restampCsvFile());
+  fs::remove("tarvo.csv");
+  EXPECT_TRUE(restampCsvFile());  // a vanished file is a change too
 }
 
 }  // namespace

@@ -699,7 +699,7 @@ TEST(TextIn, ReadsLinesAcrossBlocks) {
 TEST(BinaryFile, WritesInPlaceAndReadsExactPieces) {
   ScratchDir dir;
   platform::BinaryOut out;
-  ASSERT_TRUE(out.open("r.bin"));
+  ASSERT_EQ(out.create("r.bin"), platform::NewName::kGiven);
   ASSERT_TRUE(out.writeAt(0, std::string("ab\0\r\n", 5)));
   ASSERT_TRUE(out.writeAt(5, "cdef"));
   ASSERT_TRUE(out.writeAt(3, "XY"));  // over bytes already written
@@ -713,7 +713,7 @@ TEST(BinaryFile, WritesInPlaceAndReadsExactPieces) {
   EXPECT_FALSE(platform::readBinaryAt("missing.bin", 0, 1, piece));
   out.close();
   EXPECT_FALSE(out.writeAt(0, "z"));
-  EXPECT_FALSE(out.open("no/such/dir/r.bin"));
+  EXPECT_EQ(out.create("no/such/dir/r.bin"), platform::NewName::kFailed);
 }
 
 }  // namespace

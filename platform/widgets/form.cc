@@ -31,68 +31,113 @@ void menuPicked(Fl_Widget*, void* item) {
   detail::guarded([item] { static_cast<TMenuItem*>(item)->Click(); });
 }
 
-// The menu bar of a form, rebuilt from the item tree whenever the tree changes.
-class FormMenuBar : public Fl_Menu_Bar {
+// The menu bar of a form, rebuilt from the item tree whenever the tree changes. As on the
+// platform the forms were designed for, the menus that do not fit the form's width wrap
+// onto further rows, each kMenuHeight high: every row is a toolkit menu bar of its own
+// that holds the menus of that row with their items.
+class FormMenuBar : public Fl_Group {
  public:
-  FormMenuBar(int w, const TFont& font) : Fl_Menu_Bar(0, 0, w, TForm::kMenuHeight) {
+  FormMenuBar(int w, const TFont& font) : Fl_Group(0, 0, w, TForm::kMenuHeight) {
+    end();
     box(FL_FLAT_BOX);
     color(toolkitColor(clBtnFace));
+    resizable(nullptr);
     face_ = detail::Access::toolkitFace(font);
-    textfont(face_);
-    textsize(12);
   }
-  ~FormMenuBar() override { menu(nullptr); }
+  ~FormMenuBar() override { clearRows(); }
 
   void rebuild(TMenuItem* root) {
-    menu(nullptr);
-    items_.clear();
-    addLevel(root);
-    items_.push_back(Fl_Menu_Item{});
-    menu(items_.data());
+    clearRows();
+    menus_.clear();
+    rowOf_.clear();
+    for (int i = 0; i < root->Count(); ++i) {
+      TMenuItem* item = root->Items(i);
+      if (item->IsLine()) continue;
+      std::vector<Fl_Menu_Item> menu;
+      menu.push_back(entryOf(item));
+      if (item->Count() > 0) {
+        addLevel(menu, item);
+        menu.push_back(Fl_Menu_Item{});
+      }
+      menus_.push_back(std::move(menu));
+    }
+    layout(w());
+  }
+
+  // Lays the menus out on rows of width pixels; returns the rows taken (at least one).
+  int layout(int width) {
+    std::vector<int> widths;
+    for (const auto& menu : menus_) widths.push_back(titleWidth(menu.front()));
+    std::vector<int> rowOf = wrapMenuTitles(widths, width);
+    int rows = rowOf.empty() ? 1 : rowOf.back() + 1;
+    if (children() > 0 && rowOf == rowOf_ && width == w()) return rows;
+    rowOf_ = rowOf;
+    clearRows();
+    rowItems_.assign(static_cast<std::size_t>(rows), {});
+    for (std::size_t i = 0; i < menus_.size(); ++i) {
+      auto& items = rowItems_[static_cast<std::size_t>(rowOf[i])];
+      items.insert(items.end(), menus_[i].begin(), menus_[i].end());
+    }
+    Fl_Widget::resize(0, 0, width, rows * TForm::kMenuHeight);
+    begin();
+    for (int row = 0; row < rows; ++row) {
+      auto& items = rowItems_[static_cast<std::size_t>(row)];
+      items.push_back(Fl_Menu_Item{});
+      auto* bar = new Fl_Menu_Bar(0, row * TForm::kMenuHeight, width, TForm::kMenuHeight);
+      bar->box(FL_FLAT_BOX);
+      bar->color(toolkitColor(clBtnFace));
+      bar->textfont(face_);
+      bar->textsize(kTextSize);
+      bar->menu(items.data());
+    }
+    end();
     redraw();
+    return rows;
   }
 
  private:
-  void addLevel(TMenuItem* parent) {
-    std::size_t first = items_.size();
+  static constexpr int kTextSize = 12;
+
+  Fl_Menu_Item entryOf(TMenuItem* item) const {
+    Fl_Menu_Item entry{};
+    entry.text = detail::Access::shownCaption(*item).c_str();
+    entry.shortcut_ = item->ShortCut() != 0 ? toolkitShortcut(item->ShortCut()) : 0;
+    entry.callback_ = item->Count() > 0 ? nullptr : menuPicked;
+    entry.user_data_ = item;
+    entry.flags = (item->Enabled() ? 0 : FL_MENU_INACTIVE) | (item->Count() > 0 ? FL_SUBMENU : 0);
+    entry.labelfont_ = static_cast<uchar>(face_);
+    entry.labelsize_ = kTextSize;
+    return entry;
+  }
+
+  void addLevel(std::vector<Fl_Menu_Item>& items, TMenuItem* parent) const {
+    std::size_t first = items.size();
     for (int i = 0; i < parent->Count(); ++i) {
       TMenuItem* item = parent->Items(i);
       if (item->IsLine()) {
-        if (items_.size() > first) lastOfLevel(first)->flags |= FL_MENU_DIVIDER;
+        if (items.size() > first) lastOfLevel(items, first)->flags |= FL_MENU_DIVIDER;
         continue;
       }
-      Fl_Menu_Item entry{};
-      entry.text = detail::Access::shownCaption(*item).c_str();
-      entry.shortcut_ = item->ShortCut() != 0 ? toolkitShortcut(item->ShortCut()) : 0;
-      entry.callback_ = menuPicked;
-      entry.user_data_ = item;
-      entry.flags = item->Enabled() ? 0 : FL_MENU_INACTIVE;
-      entry.labelfont_ = static_cast<uchar>(face_);
-      entry.labelsize_ = 12;
+      items.push_back(entryOf(item));
       if (item->Count() > 0) {
-        entry.flags |= FL_SUBMENU;
-        entry.callback_ = nullptr;
-        items_.push_back(entry);
-        addLevel(item);
-        items_.push_back(Fl_Menu_Item{});
-      } else {
-        items_.push_back(entry);
+        addLevel(items, item);
+        items.push_back(Fl_Menu_Item{});
       }
     }
   }
 
   // The last entry of the level that starts at first (skipping finished sub-menus).
-  Fl_Menu_Item* lastOfLevel(std::size_t first) {
+  static Fl_Menu_Item* lastOfLevel(std::vector<Fl_Menu_Item>& items, std::size_t first) {
     Fl_Menu_Item* last = nullptr;
-    for (std::size_t i = first; i < items_.size();) {
-      last = &items_[i];
+    for (std::size_t i = first; i < items.size();) {
+      last = &items[i];
       if (last->flags & FL_SUBMENU) {
         int depth = 0;
         do {
-          if (items_[i].text == nullptr) --depth;
-          else if (items_[i].flags & FL_SUBMENU) ++depth;
+          if (items[i].text == nullptr) --depth;
+          else if (items[i].flags & FL_SUBMENU) ++depth;
           ++i;
-        } while (depth > 0 && i < items_.size());
+        } while (depth > 0 && i < items.size());
       } else {
         ++i;
       }
@@ -100,8 +145,27 @@ class FormMenuBar : public Fl_Menu_Bar {
     return last;
   }
 
+  // The width the toolkit's menu bar gives a title (its text and 16 pixels). Text can be
+  // measured only on a display; without one nothing is shown, and every title counts as 0.
+  static int titleWidth(const Fl_Menu_Item& title) {
+    if (!displayOpen()) return 0;
+    return title.measure(nullptr, nullptr) + 16;
+  }
+
+  void clearRows() {
+    while (children() > 0) {
+      auto* bar = static_cast<Fl_Menu_Bar*>(child(0));
+      remove(bar);
+      bar->menu(nullptr);
+      delete bar;
+    }
+    rowItems_.clear();
+  }
+
   int face_;
-  std::vector<Fl_Menu_Item> items_;
+  std::vector<std::vector<Fl_Menu_Item>> menus_;  // per menu: its title, then its items
+  std::vector<std::vector<Fl_Menu_Item>> rowItems_;
+  std::vector<int> rowOf_;  // the row of each menu in the bars that stand
 };
 
 }  // namespace
@@ -159,20 +223,32 @@ void TForm::setMenu(TMainMenu* menu) {
     window_->remove(menuBar_);
     delete menuBar_;
     menuBar_ = nullptr;
+    for (TControl* control : controls()) detail::Access::placeWidget(*control);
   }
   if (menu_ != nullptr && menuBar_ == nullptr) {
     menuBar_ = new FormMenuBar(clientWidth_, font_);
     window_->insert(*menuBar_, 0);
   }
+  menuRows_ = 0;
   menuChanged();
-  for (TControl* control : controls()) detail::Access::placeWidget(*control);
   resizeWindow();
 }
 
 void TForm::menuChanged() {
-  if (menu_ != nullptr && menuBar_ != nullptr) {
-    static_cast<FormMenuBar*>(menuBar_)->rebuild(menu_->Items());
+  if (menu_ == nullptr || menuBar_ == nullptr) return;
+  static_cast<FormMenuBar*>(menuBar_)->rebuild(menu_->Items());
+  wrapMenuBar();
+}
+
+void TForm::wrapMenuBar() {
+  if (menu_ == nullptr || menuBar_ == nullptr) {
+    menuRows_ = 0;
+    return;
   }
+  int before = menuRows_;
+  menuRows_ = static_cast<FormMenuBar*>(menuBar_)->layout(clientWidth_);
+  if (before > 0) clientHeight_ = std::max(0, clientHeight_ - (menuRows_ - before) * kMenuHeight);
+  for (TControl* control : controls()) detail::Access::placeWidget(*control);
 }
 
 void TForm::setIcon(const TPicture& icon) {
@@ -298,7 +374,7 @@ TApplication* TForm::application() const {
 
 bool TForm::windowShown() const { return window_->shown() && window_->visible(); }
 
-int TForm::clientTop() const { return menu_ != nullptr ? kMenuHeight : 0; }
+int TForm::clientTop() const { return menu_ != nullptr ? menuRows_ * kMenuHeight : 0; }
 
 void TForm::adoptWidget(Fl_Widget* widget) { window_->add(widget); }
 
@@ -324,8 +400,8 @@ TButton* TForm::dialogButton(bool cancel) const {
 }
 
 void TForm::resizeWindow() {
+  wrapMenuBar();
   window_->size(clientWidth_, clientTop() + clientHeight_);
-  if (menuBar_ != nullptr) menuBar_->size(clientWidth_, kMenuHeight);
   applyBorder();
 }
 

@@ -10,8 +10,11 @@
 // Every border style but bsSizeable fixes the size (the window cannot be resized or
 // maximised; it can be minimised); BorderIcons are kept. Sizes follow a classic desktop
 // frame: the outer size is the client size plus 4 pixels left, right and bottom, 23 at
-// the top (frame and caption) and 19 for a menu bar. The place is kept by the layer
-// itself, since a test display may have no window manager.
+// the top (frame and caption) and 19 for each row of the menu bar. A menu bar whose menus
+// do not fit the width wraps onto further rows; when a change of the width or of the menu
+// changes its rows, the outer height stays and the client area below it gives or takes
+// the difference, as on the platform the forms were designed for. The place is kept by
+// the layer itself, since a test display may have no window manager.
 #pragma once
 
 #include <string>
@@ -61,6 +64,9 @@ class TForm : public TComponent {
   void setMenu(TMainMenu* menu);
   void setIcon(const TPicture& icon);
 
+  // The rows of the menu bar (0 without a menu). Titles are measured on a display only;
+  // without one the menu bar keeps to one row.
+  int MenuRows() const { return menuRows_; }
   int ClientWidth() const { return clientWidth_; }
   int ClientHeight() const { return clientHeight_; }
   void setClientWidth(int width);
@@ -99,12 +105,14 @@ class TForm : public TComponent {
  private:
   friend struct detail::Access;
   bool windowShown() const;
-  // The top of the client area in the toolkit window: below the menu bar.
+  // The top of the client area in the toolkit window: below the menu bar's rows.
   int clientTop() const;
   void adoptWidget(Fl_Widget* widget);
   void forgetControl(TControl* control);
   void setActiveControl(TControl* control) { activeControl_ = control; }
   void menuChanged();
+  // The menu bar laid out on the client width, the controls placed below it.
+  void wrapMenuBar();
   // The owning application object, else this layer's one.
   TApplication* application() const;
   std::vector<TControl*> controls() const;
@@ -125,6 +133,7 @@ class TForm : public TComponent {
   TPosition position_ = poDesigned;
   int helpContext_ = 0;
   TMainMenu* menu_ = nullptr;
+  int menuRows_ = 0;
   int clientWidth_ = 200, clientHeight_ = 150;
   int left_ = 0, top_ = 0;
   TModalResult modalResult_ = mrNone;

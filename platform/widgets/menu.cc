@@ -80,6 +80,21 @@ bool TMainMenu::IsShortCut(TShortCut shortCut) {
   return true;
 }
 
+std::vector<int> wrapMenuTitles(const std::vector<int>& titleWidths, int width) {
+  constexpr int kIndent = 6, kRightMargin = 8;
+  std::vector<int> rows;
+  int row = 0, x = kIndent;
+  for (int titleWidth : titleWidths) {
+    if (x > kIndent && x + titleWidth - kRightMargin > width) {
+      ++row;
+      x = kIndent;
+    }
+    rows.push_back(row);
+    x += titleWidth;
+  }
+  return rows;
+}
+
 void TMainMenu::changed() {
   if (form_->Menu() == this) detail::Access::menuChanged(*form_);
 }

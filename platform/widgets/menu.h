@@ -76,4 +76,11 @@ class TMainMenu : public TComponent {
   TMenuItem root_;
 };
 
+// The row (from 0) of each title of a menu bar width pixels wide whose titles take these
+// widths (each with its 8-pixel margins on both sides), after a 6-pixel indent on every
+// row: a title whose caption and left margin would cross the right edge starts the next
+// row (its right margin alone may be cut), unless it is the first of its row (a title
+// wider than the bar keeps a row of its own).
+std::vector<int> wrapMenuTitles(const std::vector<int>& titleWidths, int width);
+
 }  // namespace widgets

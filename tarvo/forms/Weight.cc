@@ -1,7 +1,6 @@
 #include "tarvo/forms/Weight.h"
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
 #include "picking/load_weights.h"
 #include "picking/pick_run.h"
 #include "picking/pickable.h"
@@ -155,7 +154,7 @@ void TOKRightDlg1::OKBtnClick(TObject*) {
     writeErrorText("ofstream csv_file(TARVO_CSV)");
     return;
   }
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  stampCsvFile();
 
   // With editCsv off the pick run reads only these five fields; the rest keep their
   // defaults.

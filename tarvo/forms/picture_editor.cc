@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/file_helpers.h"
 #include "picking/weights_file.h"
 #include "tarvo/forms/snapshot_decoder.h"
 
@@ -68,7 +67,7 @@ void PictureEditor::resetEditor() {
   state_.regionStepped = false;
   journal_.reset();
   showCursorPosition();
-  csvFileAge = fileAgeOf("tarvo.csv");
+  stampCsvFile();
 }
 
 CellFill PictureEditor::cellFill(int col, int row) const {

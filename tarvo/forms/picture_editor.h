@@ -68,7 +68,7 @@ class PictureEditor {
 
   // The start state: the focus area the whole picture, the cursor and anchor at 0,0,
   // the initial mode, the picture from xbmBytes, every cell marked changed, the journal's
-  // two files created, the status line "0,0", csvFileAge stamped from "tarvo.csv".
+  // two files created, the status line "0,0", "tarvo.csv" recorded (stampCsvFile).
   void resetEditor();
 
   // What the window paints over a cell (the last fill wins).

@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "common/error_text.h"
-#include "common/file_helpers.h"
-#include "picking/load_weights.h"
-#include "picking/number_text.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/display.h"
-#include "tarvo/csv_trailer.h"
 #include "tarvo/expand_kun.h"
 #include "tarvo/forms/Focus.h"
 #include "tarvo/forms/Version.h"
@@ -29,9 +25,6 @@ namespace {
 constexpr int kGridCells = 40;
 constexpr int kGridMargin = 12;  // the grid is this much wider and higher than its cells
 constexpr int kStatusHeight = 20;
-// File > Decrement reads manage.txt's first line through the window's own, smaller buffer:
-// 4223 characters, not the 9727 (kMaxTextLine) of the option reader.
-constexpr std::size_t kManageLineLimit = 4223;
 
 // The outer sizes of the cell classes 1 and 3, indexed by the cell width.
 constexpr std::array<int, 17> kHeights = {216, 216, 216, 216, 216, 256, 296, 376, 398,
@@ -159,31 +152,17 @@ TColor colorOf(CellFill fill) {
   }
 }
 
-// The decrement of File > Decrement: line 1 of manage.txt, 1 when it does not start with
-// a number; a missing manage.txt is created with its defaults.
-int decrementFromManageText() {
-  int decrement = 1;
-  platform::TextIn in(kManageText);
-  if (!in.isOpen()) {
-    platform::TextOut out(kManageText, platform::TextOut::Mode::kReplaceSynced);
-    out << "1\n9\n9\n1\n";
-    out.close();
-    return decrement;
-  }
-  in.skipByteOrderMark();
-  std::string line;
-  int value = 0;
-  if (in.readLine(kManageLineLimit, line) && leadingInt(line, value)) decrement = value;
-  return decrement;
-}
-
 // The editor of the window, with the grid and the status line as its view.
 class GridView : public TComponent, public EditorView {
  public:
   GridView(TForm1& form, const EditorSettings& settings)
-      : TComponent(&form), form_(form), editor_(*this, settings, picture, changeMap) {}
+      : TComponent(&form),
+        form_(form),
+        editor_(*this, settings, picture, changeMap),
+        exports_(editor_, *this) {}
 
   PictureEditor& editor() { return editor_; }
+  PictureExports& exports() { return exports_; }
 
   void setCellText(int col, int row, const std::string& text) override {
     form_.StringGrid1->setCells(col, row, text);
@@ -200,6 +179,7 @@ class GridView : public TComponent, public EditorView {
  private:
   TForm1& form_;
   PictureEditor editor_;
+  PictureExports exports_;
 };
 
 }  // namespace
@@ -209,17 +189,12 @@ TApplication* TForm1::application() const {
   return owner != nullptr ? owner : Application();
 }
 
-WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight) {
+WindowSize tableWindowSize(int cellClass, int cellWidth) {
   switch (cellClass) {
     case 1:
     case 3: {
-      if (cellWidth < 0) cellWidth = 0;
-      if (cellWidth < static_cast<int>(kWidths.size())) {
-        return {kWidths[cellWidth], kHeights[cellWidth]};
-      }
-      // Beyond the table: the frame around the grid and the status line, as the table's
-      // last rows have it (20 wider, 78 higher than the cells).
-      return {cellWidth * kGridCells + 20, cellHeight * kGridCells + 78};
+      if (cellWidth < 0 || cellWidth >= static_cast<int>(kWidths.size())) return {};
+      return {kWidths[cellWidth], kHeights[cellWidth]};
     }
     case 2: return {420, 478};
     default: return {380, 438};
@@ -231,8 +206,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   buildControls();
   buildMenu();
   applySizes(settings);
-  editor_ = &(new GridView(*this, settings))->editor();
-  csvFileAge = fileAgeOf(kTarvoCsv);
+  auto* view = new GridView(*this, settings);
+  editor_ = &view->editor();
+  exports_ = &view->exports();
+  stampCsvFile();
 }
 
 void TForm1::buildControls() {
@@ -303,23 +280,22 @@ void TForm1::buildMenu() {
   setMenu(MainMenu1);
 }
 
+// The table's size wherever it holds the grid, the status line and the menu bar (whose
+// rows the layer wraps to the width); otherwise just large enough, never below the table.
 void TForm1::applySizes(const EditorSettings& settings) {
-  WindowSize size = windowSizeFor(settings.cellClass, settings.cellWidth, settings.cellHeight);
-  setWidth(size.width);
-  setHeight(size.height);
+  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
+  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
+  WindowSize table = tableWindowSize(settings.cellClass, settings.cellWidth);
+  setWidth(std::max(table.width, gridWidth + 2 * kFrameSide));
+  setHeight(table.height);
+  if (ClientHeight() < gridHeight + kStatusHeight) setClientHeight(gridHeight + kStatusHeight);
   StringGrid1->Font()->setSize(gridFontSize(settings.cellClass, settings.cellWidth));
   StringGrid1->Font()->setBold(true);
   StringGrid1->setDefaultColWidth(settings.cellWidth);
   StringGrid1->setDefaultRowHeight(settings.cellHeight);
-  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
-  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
   StringGrid1->setBounds(0, 0, gridWidth, gridHeight);
   Edit1->setBounds(0, gridHeight, gridWidth, kStatusHeight);
 }
-
-int TForm1::pictureWidth() const { return editor_->state().pictureWidth; }
-
-int TForm1::pictureHeight() const { return editor_->state().pictureHeight; }
 
 void TForm1::setStatusText(const std::string& text) { Edit1->setText(text); }
 
@@ -353,18 +329,12 @@ void TForm1::Timer1Timer(TObject*) {
 
 bool tarvoCsvTouched() {
   if (!platform::TextIn(kTarvoCsv).isOpen()) return true;
-  int age = fileAgeOf(kTarvoCsv);
-  if (age == csvFileAge) return false;
-  csvFileAge = age;
-  return true;
+  return restampCsvFile();
 }
 
 // File.
 
-void TForm1::writeCsvWithDecrement(int decrement) {
-  Kun& kun = editor_->kun();
-  kun.setDecrement(decrement);
-  kun.writeCsv(readCsvTrailer(), pictureWidth(), pictureHeight(), false);
+void TForm1::repairCsv() {
   bool repaired = currentOptions != nullptr && editWeights(kTarvoCsv, *currentOptions);
   if (OKRightDlg1 != nullptr) OKRightDlg1->loadCsv();
   // After the dialog's refill, whose own report of the same fault it replaces.
@@ -373,21 +343,23 @@ void TForm1::writeCsvWithDecrement(int decrement) {
   Close();
 }
 
-void TForm1::CSV1Click(TObject*) { writeCsvWithDecrement(0); }
-
-void TForm1::Decrement1Click(TObject*) { writeCsvWithDecrement(decrementFromManageText()); }
-
-void TForm1::KUN1Click(TObject*) { editor_->kun().writeKun(pictureWidth(), pictureHeight()); }
-
-void TForm1::Text1Click(TObject*) {
-  editor_->kun().writeText("tarvo.txt", pictureWidth(), pictureHeight());
+// A weights file that could not be written is told and left as it was: no repair of the
+// old one, and the window stays with its picture.
+void TForm1::CSV1Click(TObject*) {
+  if (exports_->writeCsv()) repairCsv();
 }
+
+void TForm1::Decrement1Click(TObject*) {
+  if (exports_->writeDecrementedCsv()) repairCsv();
+}
+
+void TForm1::KUN1Click(TObject*) { exports_->writeKun(); }
+
+void TForm1::Text1Click(TObject*) { exports_->writeText(); }
 
 void TForm1::Undo1Click(TObject*) { editor_->undo(); }
 
-void TForm1::XBM1Click(TObject*) {
-  editor_->kun().writeXbm("tarvo.xbm", pictureWidth(), pictureHeight());
-}
+void TForm1::XBM1Click(TObject*) { exports_->writeXbm(); }
 
 void TForm1::Exit1Click(TObject*) { Close(); }
 
@@ -395,9 +367,10 @@ void TForm1::Expand1Click(TObject*) {
   if (expandKun("tarvo.kun")) Close();
 }
 
+// The program ends once the full swing is written; a refusal or a failure keeps the window
+// open with the message on its status line.
 void TForm1::Fullswing1Click(TObject*) {
-  writeFullSwing(kTarvoCsv);
-  Close();
+  if (exports_->fullSwing()) Close();
 }
 
 // Go.

@@ -18,14 +18,16 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/timer.h"
 #include "tarvo/forms/picture_editor.h"
+#include "tarvo/forms/picture_exports.h"
 
-// The window's outer size for a cell class and cell size: the table of the cell widths 0
-// to 16 for cell classes 1 and 3 (and, beyond it, the size that holds the grid and the
-// status line), fixed sizes for the other classes.
+// The window's outer size by the design's tables for a cell class and cell width: the
+// table of the cell widths 0 to 16 for cell classes 1 and 3 (0 by 0 beyond it), fixed
+// sizes for the other classes. The window takes it where it holds the grid, the status
+// line and the menu bar, and grows just enough where it does not.
 struct WindowSize {
   int width = 0, height = 0;
 };
-WindowSize windowSizeFor(int cellClass, int cellWidth, int cellHeight);
+WindowSize tableWindowSize(int cellClass, int cellWidth);
 
 class TForm1 : public widgets::TForm {
  public:
@@ -121,19 +123,19 @@ class TForm1 : public widgets::TForm {
   void buildControls();
   void buildMenu();
   void applySizes(const EditorSettings& settings);
-  // tarvo.csv from the picture with this decrement, then the weights repaired; "NO_CSV"
-  // and the window closed when the repair fails. The Weight dialog is refilled either way.
-  void writeCsvWithDecrement(int decrement);
-  int pictureWidth() const;
-  int pictureHeight() const;
+  // The weights repaired after CSV or Decrement wrote them; "NO_CSV" and the window closed
+  // when the repair fails. The Weight dialog is refilled either way.
+  void repairCsv();
 
   // Owned by the form as its last component, so it goes before the grid it paints.
   PictureEditor* editor_ = nullptr;
+  PictureExports* exports_ = nullptr;
 };
 
 extern TForm1* Form1;
 
-// The watch on tarvo.csv: true when the file cannot be opened or its age differs from
-// csvFileAge (which then takes the new age). The program's own writes stamp csvFileAge, so
-// only outside changes and a vanished file are seen.
+// The watch on tarvo.csv: true when the file cannot be opened or differs from the program's
+// record of it (csvFileAge and the finer stamp, which then take the file as it is). The
+// program's own writes record the file, so only outside changes and a vanished file are
+// seen, any outside change at the next tick.
 bool tarvoCsvTouched();

@@ -77,6 +77,8 @@ void UndoJournal::reset() {
 }
 
 bool UndoJournal::openUndoFiles() {
+  // The two names on consecutive serials, which no other run takes meanwhile.
+  TimeName::SerialLock lock;
   std::array<TimeName, 2> namers;
   for (TimeName& namer : namers) {
     namer.separator = "-";
@@ -87,7 +89,12 @@ bool UndoJournal::openUndoFiles() {
   for (File file : {kRecordFile, kSnapshotFile}) {
     undoNames_[file] = namers[file].name(true);
     closeWriter(file);
-    if (!undoWriters_[file].open(undoNames_[file])) return false;
+    // Created new: a file that has the name (another window's journal) is never
+    // truncated; the name gives way to the next free serial.
+    std::string made = namers[file].claim(
+        [&](const std::string& name) { return undoWriters_[file].create(name); });
+    if (made.empty()) return false;
+    undoNames_[file] = made;
     writerClosed_[file] = false;
     recordCounts_[file] = 1;
   }

@@ -77,8 +77,9 @@ class UndoJournal {
 
   // Marks both writers closed and creates both files anew.
   void reset();
-  // Creates both files under new names (two new serials), counts 1; false when one
-  // cannot be created (the file after it is then not touched).
+  // Creates both files under new names (two consecutive new serials; a name a file has
+  // already takes the next), counts 1; false when one cannot be created (the file after
+  // it is then not touched).
   bool openUndoFiles();
   // Writes staged as the next record; image is the picture's image when the record
   // carries one (staged.imageLength bytes of it in use), else null. The link is the

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/file_helpers.h"
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "picking/weights_file.h"
 #include "tarvo/csv_trailer.h"
@@ -98,6 +99,21 @@ TEST_F(WriteCsvTest, UncreatableFileGivesMinusOne) {
   Kun kun(0);
   EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), 40, 40, false), -1);
   EXPECT_EQ(csvFileAge, 1234);
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
+}
+
+// A full disk: the write fails at its end, the old file stays and the failure is told.
+TEST_F(WriteCsvTest, WriteThatCannotFinishKeepsTheOldFile) {
+  putFile("tarvo.csv", "old\r\n");
+  csvFileAge = 1234;
+  Kun kun(0);
+  {
+    FileSizeLimit limit(100);
+    EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), 40, 40, false), -1);
+  }
+  EXPECT_EQ(fileBytes("tarvo.csv"), "old\r\n");
+  EXPECT_EQ(csvFileAge, 1234);
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
 }
 
 }  // namespace

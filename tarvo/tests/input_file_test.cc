@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/scratch_dir.h"
+#include "tarvo/kun.h"
 #include "tarvo/picture.h"
 
 namespace {
@@ -75,6 +76,43 @@ TEST(ConvertInputFile, XbmHeaderSetsPictureSizeAndFlagsStay) {
   EXPECT_EQ(refused.mode, 9);
   EXPECT_EQ(refused.pictureWidth, 7);
   EXPECT_EQ(fileBytes("error.txt"), "data_width or data_height > 40: b.xbm\r\n");
+}
+
+// A KUN file gives the picture size and the data bytes the window builds its picture
+// from: unpacked again, they are the expanded picture, cells beyond the width included.
+TEST(ConvertInputFile, KunFileSetsPictureSizeAndDataBytes) {
+  ScratchDir dir;
+  initHexTable();
+  picture = Picture{};
+  picture.at(0, 9) = 1;  // beyond the width: kept by the expansion and by the round trip
+  picture.at(0, 2) = picture.at(1, 0) = 1;
+  Kun(0).writeKun(9, 2);
+  picture.at(0, 2) = picture.at(1, 0) = 0;
+  xbmBytes.fill(0xFF);
+  Options options;
+  options.fileName = "tarvo.kun";
+  Options result = convertInputFile(options);
+  EXPECT_EQ(result.mode, 1);
+  EXPECT_EQ(result.pictureWidth, 9);
+  EXPECT_EQ(result.pictureHeight, 2);
+  const Picture expanded = picture;
+  EXPECT_EQ(expanded.at(0, 2), 1);
+  EXPECT_EQ(expanded.at(1, 0), 1);
+  picture = Picture{};
+  Kun(0).readXbmBytes(9, 2);
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      EXPECT_EQ(picture.at(row, column), expanded.at(row, column)) << row << "," << column;
+    }
+  }
+  // A KUN file that cannot be expanded leaves the size as it was.
+  putFile("bad.kun", std::string(".KUN\x01\x01" "10\x01\x7F", 10));
+  options.fileName = "bad.kun";
+  options.pictureWidth = 5;
+  result = convertInputFile(options);
+  EXPECT_EQ(result.mode, 9);
+  EXPECT_EQ(result.pictureWidth, 5);
+  EXPECT_EQ(result.pictureHeight, 0);
 }
 
 TEST(ConvertInputFile, RefusesFileArgumentsAboveTheLimit) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/testing/file_size_limit.h"
 #include "common/testing/scratch_dir.h"
 #include "tarvo/default_picture.h"
 #include "tarvo/xbm_reader.h"
@@ -78,6 +81,24 @@ TEST_F(KunTest, WritesKunFileWithRunsInUse) {
   EXPECT_EQ(fileBytes("tarvo.kun"), std::string(".KUN\x02\x03"
                                                 "10\x7F\x00\x03\x7F\x00\x02\x01\x7F",
                                                 16));
+}
+
+// A tarvo.kun that cannot be created (a folder) or written whole (a full disk): -1, the
+// old file as it was, and the failure in error.txt.
+TEST_F(KunTest, KunFileThatCannotBeWrittenIsTold) {
+  Kun kun(0);
+  std::filesystem::create_directory("tarvo.kun");
+  EXPECT_EQ(kun.writeKun(40, 40), -1);
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream kun_file(TARVO_KUN, ios::binary)\r\n");
+  std::filesystem::remove("tarvo.kun");
+  std::filesystem::remove("error.txt");
+  putFile("tarvo.kun", "old");
+  {
+    FileSizeLimit limit(60);  // the message fits, the 129-byte file does not
+    EXPECT_EQ(kun.writeKun(40, 40), -1);
+  }
+  EXPECT_EQ(fileBytes("tarvo.kun"), "old");
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream kun_file(TARVO_KUN, ios::binary)\r\n");
 }
 
 TEST_F(KunTest, WritesXbmFiles) {

@@ -237,6 +237,19 @@ TEST_F(TarvoProgram, AFolderInTheFileArgumentChangesNeitherRoadNorOptions) {
   EXPECT_EQ(fileBytes("tarvo.csv"), ballLines(curveWeights(3)) + kDefaultTrailer);
 }
 
+// Without a display the window road says so on standard error, under the application's
+// title, and makes no form (no undo files).
+TEST_F(TarvoProgram, WindowRoadWithoutDisplaySaysSo) {
+  writeCurvePicture();
+  putFile("tarvo.csv", ballLines(std::vector<int>(37, 1)) + kSettings);
+  ASSERT_EQ(runCommand("env -u DISPLAY " + runner_.command("") +
+                       " >out.bin 2>err.bin </dev/null"),
+            0);
+  EXPECT_EQ(fileBytes("err.bin"), "Tarvo: no display to open the window on\r\n");
+  EXPECT_EQ(fileBytes("out.bin"), "");
+  EXPECT_EQ(onlyTimeNamed("und", ".bin"), "");
+}
+
 TEST_F(TarvoProgram, FailedPreparationLeavesItsMessage) {
   writeCurvePicture();
   putFile("manage.txt", "99\r\n");  // every weight decremented to 0

@@ -3,14 +3,18 @@
 // run, a file argument that looks like a temporary file. Whatever happens, no file is
 // left partial, no success is shown over a failure and nothing blocks.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
+#include "common/testing/running_program.h"
 #include "common/testing/scratch_dir.h"
 #include "common/testing/small_disk.h"
 #include "tarvo/tests/program_runner.h"
@@ -186,6 +190,86 @@ TEST(TarvoReliability, AFullDiskFailsWithoutSuccessAndKeepsTheOldFiles) {
     // The failure is told: in error.txt, or on standard error when that cannot be written.
     std::string error = fileBytes("error.txt") + shown;
     EXPECT_FALSE(error.empty()) << c.arguments;
+  }
+}
+
+// The lines of a text, without their line ends (end: "\r\n", or "\n" for the names the
+// stand-in message library records).
+std::vector<std::string> linesOf(const std::string& text, const std::string& end = "\r\n") {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, next; (next = text.find(end, at)) != std::string::npos;
+       at = next + end.size()) {
+    lines.push_back(text.substr(at, next - at));
+  }
+  return lines;
+}
+
+// The names in the current directory that begin with prefix and end with suffix.
+std::set<std::string> namesLike(const std::string& prefix, const std::string& suffix) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(suffix)) names.insert(name);
+  }
+  return names;
+}
+
+// Pick runs started together each show a pick text of their own, under a name no other
+// run took, and each is whole: the lines the weights give. With the start-up clean-up on,
+// a run may remove the pick texts of runs that ended before it began (they are temporary
+// files), but never one that another run is writing.
+TEST(TarvoReliability, PickRunsStartedTogetherEachWriteTheirOwnPickText) {
+  ProgramRunner reference;
+  putFile("tarvo.csv", weightsFile(0, 300));
+  ASSERT_EQ(reference.run("tarvo.csv"), 0);
+  const std::vector<std::string> shownOnce = linesOf(fileBytes("shown.txt"), "\n");
+  ASSERT_EQ(shownOnce.size(), 1u);
+  const std::string picks = fileBytes(shownOnce[0]);
+  ASSERT_EQ(linesOf(picks).size(), 300u);
+  for (const char* cleanUp : {"-r-", ""}) {
+    for (int trial = 0; trial < 10; ++trial) {
+      constexpr int kRuns = 4;
+      ProgramRunner runner;
+      putFile("tarvo.csv", weightsFile(0, 300));
+      std::string script;
+      for (int k = 0; k < kRuns; ++k) {
+        script += runner.command(std::string(cleanUp) + " tarvo.csv") + " >/dev/null 2>&1 & ";
+      }
+      ASSERT_EQ(runCommand(script + "wait"), 0);
+      std::set<std::string> shown;
+      for (const std::string& line : linesOf(fileBytes("shown.txt"), "\n")) shown.insert(line);
+      ASSERT_EQ(shown.size(), static_cast<std::size_t>(kRuns)) << cleanUp << " trial " << trial;
+      for (const std::string& name : shown) {
+        if (*cleanUp == '\0' && !fs::exists(name)) continue;
+        EXPECT_EQ(fileBytes(name), picks) << cleanUp << " " << name;
+      }
+      EXPECT_EQ(fileBytes("serial.txt"), std::to_string(kRuns) + "\r\n");
+      EXPECT_EQ(namesLike(".", ".tmp"), std::set<std::string>{});
+    }
+  }
+}
+
+// SIGTERM, SIGINT or SIGHUP in the middle of a long pick run leaves no pick text and no
+// temporary; after SIGKILL the temporary stays until the next start-up clean-up ("-r-"
+// keeps it).
+TEST(TarvoReliability, ASignalInTheMiddleOfAPickRunLeavesNoPickText) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+    ProgramRunner runner;
+    putFile("tarvo.csv", weightsFile(0, 5000000));
+    RunningProgram tarvo(runner.root() + "/bin/tarvo", {"tarvo.csv"});
+    ASSERT_TRUE(tarvo.stopOnceWritten(".pic", ".tmp")) << signal << ": the run ended first";
+    int status = tarvo.endBy(signal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_EQ(namesLike("pic", ".txt"), std::set<std::string>{}) << signal;
+    EXPECT_FALSE(fs::exists("shown.txt")) << signal;
+    std::set<std::string> left = namesLike(".pic", ".tmp");
+    EXPECT_EQ(left.size(), signal == SIGKILL ? 1u : 0u) << signal;
+    if (signal != SIGKILL) continue;
+    putFile("tarvo.csv", weightsFile(0, 3));
+    ASSERT_EQ(runner.run("-r- tarvo.csv"), 0);
+    EXPECT_EQ(namesLike(".pic", ".tmp"), left);
+    ASSERT_EQ(runner.run("tarvo.csv"), 0);
+    EXPECT_EQ(namesLike(".pic", ".tmp"), std::set<std::string>{});
   }
 }
 

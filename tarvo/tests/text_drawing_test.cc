@@ -165,4 +165,34 @@ TEST_F(DrawingFileTest, TruePassWritesNewSerialDrawing) {
   EXPECT_NE(fileBytes("tarvo.xbm").find("{\r\n0x07,\r\n0x01,\r\n0x03\r\n};"), std::string::npos);
 }
 
+// A drawing named like the true-pass drawing it is about to get (same serial, minute and
+// second, the clock fixed so that the names meet) is read, never replaced: the true pass
+// takes the next free serial, and so does one whose name another file has.
+TEST_F(DrawingFileTest, TruePassNeverReplacesAFileOfItsName) {
+  std::tm local = platform::localTime(0);
+  auto named = [&](int serial) {
+    return "tru" + std::to_string(serial) + "-" + std::to_string(local.tm_min) + "-" +
+           std::to_string(local.tm_sec) + ".txt";
+  };
+  putFile("true.txt", "abc\r\n");
+  const std::string drawing = "abc#\r\n#\r\n";
+  putFile("serial.txt", "4\r\n");
+  putFile(named(5), drawing);
+  ASSERT_TRUE(applyTruePatterns(named(5)));
+  EXPECT_EQ(fileBytes(named(5)), drawing);
+  EXPECT_EQ(lastTrueFileName, named(6));
+  EXPECT_EQ(fileBytes(named(6)), "\"#\r\n#\r\n");
+  EXPECT_EQ(fileBytes("serial.txt"), "6\r\n");
+  ASSERT_TRUE(textToXbm(lastTrueFileName));
+  EXPECT_NE(fileBytes("tarvo.xbm").find("{\r\n0x03,\r\n0x01\r\n};"), std::string::npos);
+
+  std::filesystem::create_directory(named(7));
+  std::filesystem::create_symlink("nowhere", named(8));
+  ASSERT_TRUE(applyTruePatterns(named(5)));
+  EXPECT_EQ(lastTrueFileName, named(9));
+  EXPECT_TRUE(std::filesystem::is_directory(named(7)));
+  EXPECT_TRUE(std::filesystem::is_symlink(named(8)));
+  EXPECT_EQ(fileBytes(named(5)), drawing);
+}
+
 }  // namespace

@@ -54,6 +54,38 @@ TEST(WinMain, WindowRoadsAndTheirOptions) {
   EXPECT_TRUE(runWinMain({"missing.xbm", "-n"}));
 }
 
+// The cell sides the window gets: at least 2 and at most 100 pixels, whatever "-s" says.
+TEST(WinMain, CellSidesAreBounded) {
+  ScratchDir dir;
+  runWinMain({"-y"});
+  putFile("tarvo.csv", kCsv);
+  struct Case {
+    const char* option;
+    int width, height;
+  };
+  const Case cases[] = {{"-s1-1", 2, 2},           {"-s100-100", 100, 100},
+                        {"-s101-9", 100, 9},       {"-s100000000-9", 100, 9},
+                        {"-s9-100000000", 9, 100}, {"-s99999999999999-0", 100, 2}};
+  for (const Case& c : cases) {
+    std::optional<Options> window = runWinMain({c.option});
+    ASSERT_TRUE(window) << c.option;
+    EXPECT_EQ(window->cellWidth, c.width) << c.option;
+    EXPECT_EQ(window->cellHeight, c.height) << c.option;
+  }
+}
+
+// A KUN argument with "-n": the window gets the expanded picture's size.
+TEST(WinMain, KunSecondPassGivesTheExpandedSize) {
+  ScratchDir dir;
+  putFile("tarvo.csv", kCsv);
+  putFile("a.kun", std::string(".KUN\x02\x03" "10\x7F\x00\x03\x7F\x01\x02\x7F", 15));
+  std::optional<Options> window = runWinMain({"a.kun", "-n"});
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->mode, 1);
+  EXPECT_EQ(window->pictureWidth, 3);
+  EXPECT_EQ(window->pictureHeight, 2);
+}
+
 TEST(WinMain, FailedPreparationOpensNoWindow) {
   ScratchDir dir;
   runWinMain({"-y"});

@@ -367,6 +367,7 @@ TEST(Form, OuterSizeIsClientPlusFrameAndMenu) {
   EXPECT_EQ(form.Height(), 282);
   TMainMenu* menu = new TMainMenu(&form);
   form.setMenu(menu);
+  EXPECT_EQ(form.MenuRows(), 1);  // no display: no text to measure, one row
   EXPECT_EQ(form.Height(), 282 + TForm::kMenuHeight);
   form.setHeight(438);
   form.setWidth(380);
@@ -378,6 +379,26 @@ TEST(Form, OuterSizeIsClientPlusFrameAndMenu) {
   form.setTop(40);
   EXPECT_EQ(form.Left(), 30);
   EXPECT_EQ(form.Top(), 40);
+}
+
+// The rows of a menu bar: titles that do not fit go on to the next row; the last title's
+// right margin (8 pixels) may be cut; a title wider than the bar keeps a row of its own.
+TEST(Menu, TitlesThatDoNotFitWrapOntoFurtherRows) {
+  const std::vector<int> tarvo = {36, 32, 45, 39, 46, 32, 55, 42};  // its menus' widths
+  struct Case {
+    std::vector<int> widths;
+    int width;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {tarvo, 372, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {tarvo, 325, {0, 0, 0, 0, 0, 0, 0, 0}},  // Help's right margin cut
+      {tarvo, 324, {0, 0, 0, 0, 0, 0, 0, 1}},
+      {tarvo, 172, {0, 0, 0, 0, 1, 1, 1, 2}},
+      {{100, 40}, 50, {0, 1}},
+      {{}, 100, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wrapMenuTitles(c.widths, c.width), c.rows) << c.width;
 }
 
 TEST(Form, OwnsItsControlsAndForgetsTheFocusOfOneThatGoes) {

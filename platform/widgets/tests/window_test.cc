@@ -292,6 +292,42 @@ TEST_F(WindowTest, FormsAreCentredWithTheirMenuInsideTheWindow) {
   form.Hide();
 }
 
+// A menu bar too wide for its form wraps onto further rows: the outer height stays, the
+// client area below the bar gives up the rows, and a menu of a lower row opens by Alt and
+// its letter as well.
+TEST_F(WindowTest, MenuBarWrapsAndKeepsTheOuterHeight) {
+  KeyForm form;
+  TMenuItem* root = form.Menu()->Items();
+  std::vector<std::string> clicked;
+  for (const char* caption : {"&Setting", "&Help", "&Window", "&Options"}) {
+    auto* menu = new TMenuItem(root);
+    menu->setCaption(caption);
+    auto* item = new TMenuItem(menu);
+    item->setCaption(std::string("&Open ") + caption);
+    item->OnClick = [&clicked, caption](TObject*) { clicked.push_back(caption); };
+  }
+  form.setWidth(380);
+  form.setHeight(300);
+  EXPECT_EQ(form.MenuRows(), 1);
+  form.setWidth(120);
+  EXPECT_GT(form.MenuRows(), 1);
+  EXPECT_EQ(form.Height(), 300);
+  EXPECT_EQ(form.ClientHeight(), 300 - 27 - form.MenuRows() * TForm::kMenuHeight);
+  form.Show();
+  pumpFor(0.3);
+  EXPECT_EQ(detail::Access::widget(*form.edit)->y(), form.MenuRows() * TForm::kMenuHeight + 10);
+  EXPECT_EQ(detail::Access::window(form)->h(), 300 - 27);
+  screenshot(form, "menu_bar_wrapped");
+  focus(form);
+  xdotool("key --delay 100 alt+o o");  // both at once: an open menu runs its own loop
+  ASSERT_TRUE(pumpUntil([&] { return !clicked.empty(); }, 2));
+  EXPECT_EQ(clicked, std::vector<std::string>{"&Options"});
+  form.setWidth(380);  // room again: one row, the client area takes the rows back
+  EXPECT_EQ(form.MenuRows(), 1);
+  EXPECT_EQ(form.Height(), 300);
+  form.Hide();
+}
+
 TEST_F(WindowTest, TimerTicksInTheLoopAndStopsWithItsForm) {
   auto* form = new TForm(nullptr);
   auto* timer = new TTimer(form);

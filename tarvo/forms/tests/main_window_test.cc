@@ -90,13 +90,17 @@ TEST_F(MainWindow, SizesFollowTheCellClassAndCellSize) {
       {"", -1, 380, 438, 9, 9, 16, "\x81\x8E"},
       {"-d-", -1, 380, 438, 9, 9, 6, "\x81\xA1"},
       {"-s12-12 -d-", -1, 500, 558, 12, 12, 6, "\x81\xA1"},
-      {"-s12-12", -1, 380, 438, 12, 12, 16, "\x81\x8E"},
-      {"-s4-4 -d-", -1, 180, 216, 4, 4, 6, "\x81\xA1"},
       {"-s12-12", 1, 500, 558, 12, 12, 7, "\x81\x9F"},
       {"-s3-3", 1, 180, 216, 3, 3, 1, "\x81\x9F"},
       {"", 2, 420, 478, 9, 9, 13, "\x99\xEE"},
-      // Beyond the table: the grid and the status line inside the frame.
-      {"-s20-15 -d-", -1, 820, 678, 20, 15, 6, "\x81\xA1"},
+      {"-s6-8", -1, 380, 438, 6, 8, 16, "\x81\x8E"},  // the table holds the grid
+      // Where the table does not hold the grid, the status line and the menu bar, the
+      // window grows just enough (the menu bar takes one row without a display).
+      {"-s12-12", -1, 500, 558, 12, 12, 16, "\x81\x8E"},
+      {"-s10-10", -1, 420, 478, 10, 10, 16, "\x81\x8E"},
+      {"-s4-4 -d-", -1, 180, 238, 4, 4, 6, "\x81\xA1"},
+      {"-s9-12 -d-", -1, 380, 558, 9, 12, 6, "\x81\xA1"},
+      {"-s20-15 -d-", -1, 820, 678, 20, 15, 6, "\x81\xA1"},  // beyond the table
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -126,6 +130,8 @@ TEST_F(MainWindow, SizesFollowTheCellClassAndCellSize) {
     EXPECT_EQ(status->Width(), grid->Width());
     EXPECT_EQ(status->Height(), 20);
     EXPECT_EQ(status->Text(), "0,0");
+    EXPECT_GE(Form1->ClientHeight(), status->Top() + status->Height());
+    EXPECT_GE(Form1->ClientWidth(), grid->Width());
   }
 }
 
@@ -330,12 +336,71 @@ TEST_F(MainWindow, CsvAndDecrementKeepTheSettingsBehindALongLine) {
   }
 }
 
-TEST_F(MainWindow, CsvThatCannotBeWrittenEndsWithNoCsv) {
+// A weights file that cannot be written is told in error.txt and on the status line; the
+// window stays with its picture (no repair runs on the old file).
+TEST_F(MainWindow, CsvThatCannotBeWrittenIsToldAndTheWindowStays) {
   std::filesystem::remove("tarvo.csv");
   std::filesystem::create_directory("tarvo.csv");
-  Form1->CSV1->Click();
-  EXPECT_EQ(fileBytes("error.txt"), "NO_CSV\r\n");
-  EXPECT_TRUE(ended());
+  for (TMenuItem* item : {Form1->CSV1, Form1->Decrement1}) {
+    SCOPED_TRACE(item->Caption());
+    item->Click();
+    EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
+    EXPECT_EQ(Form1->Edit1->Text(), "ofstream csv_file(TARVO_CSV)");
+    EXPECT_FALSE(ended());
+  }
+}
+
+// Every export that cannot write its file keeps the old one and says so twice.
+TEST_F(MainWindow, FailedExportsAreToldOnTheStatusLine) {
+  struct Case {
+    TMenuItem* TForm1::*item;
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&TForm1::XBM1, "tarvo.xbm", "ofstream xbm_file(file_name): tarvo.xbm"},
+      {&TForm1::KUN1, "tarvo.kun", "ofstream kun_file(TARVO_KUN, ios::binary)"},
+      {&TForm1::Text1, "tarvo.txt", "ofstream text(file_name): tarvo.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::filesystem::create_directory(c.file);
+    (Form1->*c.item)->Click();
+    EXPECT_TRUE(std::filesystem::is_directory(c.file));
+    EXPECT_EQ(fileBytes("error.txt"), std::string(c.message) + "\r\n");
+    EXPECT_EQ(Form1->Edit1->Text(), c.message);
+  }
+  EXPECT_FALSE(ended());
+}
+
+// A window whose picture has no cells (an unreadable input with -n) writes nothing over
+// the user's files, whichever export is asked for, and stays open.
+TEST_F(MainWindow, PictureWithoutCellsWritesNothing) {
+  for (auto [width, height] : {std::pair{0, 0}, std::pair{40, 0}, std::pair{0, 40}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    TearDown();
+    Options options = optionsFrom("");
+    options.pictureWidth = width;
+    options.pictureHeight = height;
+    open(options);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"tarvo.xbm", "good xbm"}, {"tarvo.kun", "good kun"}, {"tarvo.txt", "good text"},
+        {"tarvo.csv", kCsv}};
+    for (const auto& [name, bytes] : files) putFile(name, bytes);
+    std::filesystem::remove("manage.txt");
+    const std::pair<TMenuItem* TForm1::*, const char*> items[] = {
+        {&TForm1::XBM1, "tarvo.xbm"}, {&TForm1::KUN1, "tarvo.kun"},
+        {&TForm1::Text1, "tarvo.txt"}, {&TForm1::CSV1, "tarvo.csv"},
+        {&TForm1::Decrement1, "tarvo.csv"}, {&TForm1::Fullswing1, "tarvo.csv"}};
+    for (auto [item, kept] : items) {
+      (Form1->*item)->Click();
+      EXPECT_EQ(fileBytes("error.txt"), "picture has no cells: " + std::string(kept) + "\r\n");
+      EXPECT_EQ(Form1->Edit1->Text(), "picture has no cells: " + std::string(kept));
+    }
+    for (const auto& [name, bytes] : files) EXPECT_EQ(fileBytes(name), bytes) << name;
+    EXPECT_FALSE(std::filesystem::exists("manage.txt"));
+    EXPECT_FALSE(ended());
+  }
 }
 
 TEST_F(MainWindow, ExitFullSwingAndExpandCloseTheWindow) {

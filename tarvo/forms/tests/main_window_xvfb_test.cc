@@ -133,8 +133,19 @@ struct SizeCase {
 };
 
 TEST(MainWindowOnDisplay, OpensAtTheTableSizeAndEndsWithCtrlQ) {
-  const SizeCase cases[] = {
-      {{}, 380, 438}, {{"-d-"}, 380, 438}, {{"-s12-12", "-d-"}, 500, 558}};
+  // The table's size where it holds the grid, the status line and the menu bar, else just
+  // large enough: -s7-7 -d- gives the menu bar two rows at 292 pixels, one pixel more than
+  // its table leaves; -s4-4 -d- three.
+  const SizeCase cases[] = {{{}, 380, 438},
+                            {{"-d-"}, 380, 438},
+                            {{"-s12-12", "-d-"}, 500, 558},
+                            {{"-s12-12"}, 500, 558},
+                            {{"-s10-10"}, 420, 478},
+                            {{"-s6-8"}, 380, 438},
+                            {{"-s8-8", "-d-"}, 340, 398},
+                            {{"-s7-7", "-d-"}, 300, 377},
+                            {{"-s4-4", "-d-"}, 180, 276},
+                            {{"-s2-2", "-d-"}, 180, 216}};
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments[0]);
     ScratchDir dir;
@@ -147,6 +158,139 @@ TEST(MainWindowOnDisplay, OpensAtTheTableSizeAndEndsWithCtrlQ) {
     tarvo.keys("ctrl+q");
     EXPECT_EQ(tarvo.exitCode(3), 0);
   }
+}
+
+// True once a window of this name shows (within 5 seconds).
+bool windowNamed(const std::string& name) {
+  return !output("timeout 5 xdotool search --sync --onlyvisible --name '^" + name +
+                 "$' | head -1")
+              .empty();
+}
+
+// File's item of this accelerator, with the menu opened by the mouse: keys typed into an
+// open menu are no grid keys, so the next tick leaves the status line as the item left it.
+void fileItem(const Tarvo& tarvo, const std::string& key) {
+  runCommand("xdotool mousemove --window " + tarvo.window() + " 20 9 click 1");
+  pause(0.3);
+  runCommand("xdotool key " + key);
+  pause(0.3);
+}
+
+// The text of the status line, copied through the clipboard (a click gives it the focus).
+std::string statusText(const Tarvo& tarvo, int statusY) {
+  runCommand("xdotool mousemove --window " + tarvo.window() + " 30 " + std::to_string(statusY) +
+             " click 1");
+  pause(0.2);
+  runCommand("xdotool key ctrl+a ctrl+c");
+  pause(0.2);
+  return output("xclip -o -selection clipboard 2>/dev/null");
+}
+
+// At -s2-2 -d- the menu bar wraps onto three rows (File Go Draw Line / Clear Fill Setting /
+// Help); the grid and the whole status line lie below it, and every menu opens by the
+// mouse at its title.
+TEST(MainWindowOnDisplay, NarrowWindowWrapsItsMenuBar) {
+  ScratchDir dir;
+  prepareFolder();
+  Tarvo tarvo({"-s2-2", "-d-"});
+  ASSERT_FALSE(tarvo.window().empty());
+  Shot shot = screenshotOfWindow(tarvo.window(), "main_window_menu_wrapped");
+  ASSERT_EQ(shot.width, 172);
+  ASSERT_EQ(shot.height, 189);
+  const int menuRows = 3, gridTop = menuRows * kMenuHeight, gridSide = 2 * 40 + 12;
+  auto darkIn = [&](int x0, int y0, int w, int h) {
+    int dark = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+      for (int x = x0; x < x0 + w; ++x) dark += (shot.at(x, y) & 0xFF) < 0x60;
+    }
+    return dark;
+  };
+  for (int row = 0; row < menuRows; ++row) {
+    EXPECT_GT(darkIn(6, row * kMenuHeight + 3, 40, 13), 10) << "no title on menu row " << row;
+  }
+  EXPECT_EQ(shot.at(gridSide / 2, gridTop - 1), 0xD4D0C8u);  // the bar ends where the grid starts
+  int red = 0;  // the cursor at 0,0, right below the bar
+  for (int y = gridTop; y < gridTop + 4; ++y) {
+    for (int x = 0; x < 4; ++x) red += shot.at(x, y) == 0xFF0000u;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(shot.at(gridSide - 2, gridTop + gridSide - 2), 0xFFFFFFu);  // the grid's last pixels
+  // The status line, white with "0,0" in it, whole inside the client area.
+  const int statusTop = gridTop + gridSide;
+  EXPECT_EQ(shot.at(gridSide - 2, statusTop + 19), 0xFFFFFFu);
+  EXPECT_GT(darkIn(0, statusTop, 40, 20), 10);
+  EXPECT_EQ(statusText(tarvo, statusTop + 10), "0,0");
+
+  // Setting on the second row, Help on the third: each title opens its menu.
+  runCommand("xdotool mousemove --window " + tarvo.window() + " 110 " +
+             std::to_string(kMenuHeight + 9) + " click 1");
+  pause(0.3);
+  runCommand("xdotool key w");
+  EXPECT_TRUE(windowNamed("Weight"));
+  runCommand("xdotool key Escape");
+  pause(0.5);
+  runCommand("xdotool mousemove --window " + tarvo.window() + " 24 " +
+             std::to_string(2 * kMenuHeight + 9) + " click 1");
+  pause(0.3);
+  runCommand("xdotool key v");
+  EXPECT_TRUE(windowNamed("Version"));
+  runCommand("xdotool key Escape");
+  pause(0.5);
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+}
+
+// "tarvo tarvo.kun -n": the editor holds the expanded 40 x 40 picture, so its steps move
+// the cursor and its exports write that picture.
+TEST(MainWindowOnDisplay, KunArgumentEditsTheExpandedPicture) {
+  ScratchDir dir;
+  prepareFolder();
+  const CellSet cells = {{0, 0}, {5, 7}, {39, 39}};
+  putFile("tarvo.xbm", expectedXbm(40, 40, cells));
+  ASSERT_EQ(runCommand(TARVO_BIN_DIR "/tarvo -k -r- >/dev/null 2>&1"), 0);
+  const std::string kun = fileBytes("tarvo.kun");
+  ASSERT_EQ(kun.substr(0, 6), ".KUN\x28\x28");
+  putFile("tarvo.xbm", "good");
+  Tarvo tarvo({"tarvo.kun", "-n"});
+  ASSERT_FALSE(tarvo.window().empty());
+  tarvo.keys("ctrl+d ctrl+d ctrl+d");  // Go -> three times: column 3
+  tarvo.keys("alt+f");
+  tarvo.keys("k");
+  EXPECT_EQ(fileBytes("tarvo.kun"), kun);  // the same picture, the same bytes
+  tarvo.keys("ctrl+y Insert ctrl+r");      // Draw: the cell at 3,0 set
+  tarvo.keys("alt+f");
+  tarvo.keys("x");
+  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, {{0, 0}, {0, 3}, {5, 7}, {39, 39}}));
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+}
+
+// "tarvo missing.xbm -n" opens on a picture without cells: File > XBM keeps the user's
+// tarvo.xbm and says why, in error.txt and on the status line. A KUN export that cannot
+// be written says so too.
+TEST(MainWindowOnDisplay, ExportsOfNoPictureWriteNothing) {
+  ScratchDir dir;
+  prepareFolder();
+  const std::string good = fileBytes("tarvo.xbm");
+  Tarvo tarvo({"missing.xbm", "-n"});
+  ASSERT_FALSE(tarvo.window().empty());
+  fileItem(tarvo, "x");
+  EXPECT_EQ(fileBytes("tarvo.xbm"), good);
+  EXPECT_EQ(fileBytes("error.txt"), "picture has no cells: tarvo.xbm\r\n");
+  const int statusY = kMenuHeight + 40 * kCell + 12 + 10;
+  EXPECT_EQ(statusText(tarvo, statusY), "picture has no cells: tarvo.xbm");
+  tarvo.keys("ctrl+q");
+  EXPECT_EQ(tarvo.exitCode(3), 0);
+
+  fs::create_directory("tarvo.kun");
+  Tarvo again({});
+  ASSERT_FALSE(again.window().empty());
+  fileItem(again, "k");
+  EXPECT_EQ(fileBytes("error.txt"), "ofstream kun_file(TARVO_KUN, ios::binary)\r\n");
+  EXPECT_EQ(statusText(again, statusY), "ofstream kun_file(TARVO_KUN, ios::binary)");
+  EXPECT_TRUE(fs::is_directory("tarvo.kun"));
+  again.keys("ctrl+q");
+  EXPECT_EQ(again.exitCode(3), 0);
 }
 
 // The undo files of the current folder, in the order of their names.

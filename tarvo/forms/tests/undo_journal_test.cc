@@ -1,8 +1,13 @@
 #include "tarvo/forms/undo_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
+
+#include "platform/clock.h"
 
 #include "tarvo/forms/tests/editor_fixture.h"
 
@@ -385,6 +390,60 @@ TEST_F(UndoTest, AnUndoTakesBackOneCommandWhenItsRegionEndWritesNothing) {
   editor().goRight();
   EXPECT_TRUE(editor().undo());
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "1,0");
+}
+
+// Windows opened side by side (processes of this test, in one second) each get two undo
+// files of their own, and a file that has a journal's name already is never truncated:
+// the journal takes the next free serials.
+TEST(UndoJournalTest, WindowsSideBySideNeverShareTheirFiles) {
+  ScratchDir dir;
+  platform::setTimeSource([] { return std::time_t{600}; });  // 00:10:00 UTC
+  setenv("TZ", "UTC", 1);
+  tzset();
+  putFile("und1-10-0.bin", "another window's records");
+  constexpr int kWindows = 6;
+  std::vector<pid_t> children;
+  for (int window = 0; window < kWindows; ++window) {
+    pid_t child = fork();
+    if (child == 0) {
+      UndoJournal journal;
+      journal.reset();
+      UndoHeader header;
+      header.kind = 5;
+      header.previousCol = window;
+      bool ok = journal.pushUndo(header, nullptr) && journal.pushUndo(header, nullptr);
+      putFile("names" + std::to_string(window), journal.name(UndoJournal::kRecordFile) + " " +
+                                                    journal.name(UndoJournal::kSnapshotFile));
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  platform::setTimeSource({});
+  std::set<std::string> names;
+  for (int window = 0; window < kWindows; ++window) {
+    std::string both = fileBytes("names" + std::to_string(window));
+    std::string record = both.substr(0, both.find(' '));
+    std::string snapshot = both.substr(both.find(' ') + 1);
+    names.insert(record);
+    names.insert(snapshot);
+    EXPECT_EQ(std::stoi(snapshot.substr(3)), std::stoi(record.substr(3)) + 1) << both;
+    std::string records = fileBytes(record);
+    ASSERT_EQ(records.size(), 2u * 384) << record;
+    EXPECT_EQ(records[5], static_cast<char>(window)) << record;
+    EXPECT_EQ(records[384 + 5], static_cast<char>(window)) << record;
+  }
+  EXPECT_EQ(names.size(), 2u * kWindows);
+  EXPECT_FALSE(names.count("und1-10-0.bin"));
+  EXPECT_EQ(fileBytes("und1-10-0.bin"), "another window's records");
+  // The serials 2 to 13, the 1 being taken.
+  for (int serial = 2; serial <= 2 * kWindows + 1; ++serial) {
+    EXPECT_TRUE(names.count("und" + std::to_string(serial) + "-10-0.bin")) << serial;
+  }
 }
 
 }  // namespace
