@@ -1,6 +1,7 @@
 #include "tarvo/input_file.h"
 
 #include "common/error_text.h"
+#include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "tarvo/csv_trailer.h"
 #include "tarvo/expand_kun.h"
@@ -45,7 +46,7 @@ int convertKun(Options& options) {
 // The XBM road. The header's sizes replace the options' only where the file has them.
 int convertXbm(Options& options) {
   if (!options.editCsv) {
-    options.fileName = "tarvo.csv";
+    options.fileName = kTarvoCsv;
     return mode::kPick;
   }
   XbmScan scan;
@@ -61,7 +62,7 @@ int convertXbm(Options& options) {
   }
   if (scan.hasWidth()) options.pictureWidth = scan.width();
   if (scan.hasHeight()) options.pictureHeight = scan.height();
-  if (!readable("tarvo.csv")) {
+  if (!readable(kTarvoCsv)) {
     writeErrorText("Software may produce tarvo.csv from tarvo.xbm");
     options.produceCsv = true;
   }

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/widgets/component.h"
@@ -36,10 +37,11 @@ class TApplication : public TComponent {
   std::string HelpFile() const { return helpFile_; }
   void setHelpFile(const std::string& file) { helpFile_ = file; }
 
-  // form := a new T owned by the application; the first becomes the main form.
-  template <class T>
-  void CreateForm(T*& form) {
-    form = new T(this);
+  // form := a new T(this, args...) owned by the application; the first becomes the main
+  // form.
+  template <class T, class... Args>
+  void CreateForm(T*& form, Args&&... args) {
+    form = new T(this, std::forward<Args>(args)...);
     if (mainForm_ == nullptr) mainForm_ = form;
   }
   TForm* MainForm() const { return mainForm_; }

@@ -10,9 +10,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/display.h"
 #include "tarvo/expand_kun.h"
-#include "tarvo/forms/Focus.h"
 #include "tarvo/forms/Version.h"
-#include "tarvo/forms/Weight.h"
 #include "tarvo/parse_options.h"
 #include "tarvo/win_main.h"
 
@@ -209,7 +207,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   auto* view = new GridView(*this, settings);
   editor_ = &view->editor();
   exports_ = &view->exports();
-  stampCsvFile();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::buildControls() {
@@ -321,8 +322,9 @@ void TForm1::FormKeyDown(TObject*, WORD&, TShiftState) {
 
 void TForm1::Timer1Timer(TObject*) {
   editor_->timerTick();
-  if (!tarvoCsvTouched() || OKRightDlg1 == nullptr || currentOptions == nullptr) return;
-  if (OKRightDlg1->preparePick(kTarvoCsv, *currentOptions).code == RunResult::UNPICKED) return;
+  WeightRefill* weights = dialogs_.weightRefill;
+  if (!tarvoCsvTouched() || weights == nullptr || currentOptions == nullptr) return;
+  if (weights->preparePick(kTarvoCsv, *currentOptions).code == RunResult::UNPICKED) return;
   writeErrorText("tarvoCsvTouched(): pc.code != UNPICKED");
   application()->Terminate();
 }
@@ -336,7 +338,7 @@ bool tarvoCsvTouched() {
 
 void TForm1::repairCsv() {
   bool repaired = currentOptions != nullptr && editWeights(kTarvoCsv, *currentOptions);
-  if (OKRightDlg1 != nullptr) OKRightDlg1->loadCsv();
+  if (dialogs_.weightRefill != nullptr) dialogs_.weightRefill->loadCsv();
   // After the dialog's refill, whose own report of the same fault it replaces.
   if (repaired) return;
   writeErrorText("NO_CSV");
@@ -460,15 +462,15 @@ void TForm1::Side2Click(TObject*) { editor_->fillBottom(); }
 // Setting and Help.
 
 void TForm1::Focus1Click(TObject*) {
-  if (OKRightDlg != nullptr) OKRightDlg->ShowModal();
+  if (dialogs_.focus != nullptr) dialogs_.focus->ShowModal();
 }
 
 void TForm1::Weight1Click(TObject*) {
-  if (OKRightDlg1 != nullptr) OKRightDlg1->ShowModal();
+  if (dialogs_.weight != nullptr) dialogs_.weight->ShowModal();
 }
 
 void TForm1::PDF1Click(TObject*) { openHelpPdf(); }
 
 void TForm1::Version1Click(TObject*) {
-  if (OKHelpBottomDlg != nullptr) OKHelpBottomDlg->ShowModal();
+  if (dialogs_.version != nullptr) dialogs_.version->ShowModal();
 }

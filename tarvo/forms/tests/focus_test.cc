@@ -1,15 +1,11 @@
-// The Focus dialog without a display: its form, the clamps of "Save" as the main window
-// receives them, and "Close".
+// The Focus dialog alone without a display: its form, the clamps of "Save" as the main
+// window receives them, and "Close".
 #include <gtest/gtest.h>
-
-
-#include "common/testing/scratch_dir.h"
 
 #include "platform/widgets/application.h"
 #include "tarvo/forms/Focus.h"
-#include "tarvo/forms/tests/dialog_fixture.h"
 #include "tarvo/forms/focus_bounds.h"
-#include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/tests/dialog_fixture.h"
 #include "tarvo/win_main.h"
 
 using namespace widgets;
@@ -21,27 +17,22 @@ class FocusTest : public DialogTest {
   void SetUp() override {
     options_.pictureWidth = 40;
     options_.pictureHeight = 40;
-    openMainWindow();
   }
   // "Save" on a new dialog with the four texts typed.
   void save(const char* left, const char* top, const char* right, const char* bottom) {
-    TOKRightDlg dialog(nullptr);
+    TOKRightDlg dialog(nullptr, window_);
     dialog.Edit1->setText(left);
     dialog.Edit2->setText(top);
     dialog.Edit3->setText(right);
     dialog.Edit4->setText(bottom);
     dialog.OKBtn->Click();
   }
-
-  static const EditorState& editor() { return Form1->editor().state(); }
-
-  ScratchDir dir_;  // the main window's undo files
 };
 
 TEST_F(FocusTest, Design) {
   options_.pictureWidth = 12;
   options_.pictureHeight = 7;
-  TOKRightDlg dialog(nullptr);
+  TOKRightDlg dialog(nullptr, window_);
   EXPECT_EQ(dialog.Caption(), "Focus");
   EXPECT_EQ(dialog.ClientWidth(), 128);
   EXPECT_EQ(dialog.ClientHeight(), 189);
@@ -104,25 +95,23 @@ TEST_F(FocusTest, SaveClampsToThePicture) {
   for (const Case& c : cases) {
     options_.pictureWidth = c.width;
     options_.pictureHeight = c.height;
-    Form1->setStatusText("untouched");
+    window_.status = "untouched";
     save(c.left, c.top, c.right, c.bottom);
     EXPECT_EQ(statusText(), c.text) << c.left << " " << c.top;
-    const EditorState& e = editor();
-    EXPECT_EQ(focusBoundsText({e.focusLeft, e.focusTop, e.focusRight, e.focusBottom}, ",",
-                              " / "),
-              c.text);
+    const FocusBounds& e = window_.focus;
+    EXPECT_EQ(focusBoundsText(e, ",", " / "), c.text);
     // Inside the picture's cells and never empty.
-    EXPECT_GE(e.focusLeft, 0);
-    EXPECT_GE(e.focusTop, 0);
-    EXPECT_LE(e.focusRight, 40);
-    EXPECT_LE(e.focusBottom, 40);
-    EXPECT_LT(e.focusLeft, e.focusRight);
-    EXPECT_LT(e.focusTop, e.focusBottom);
+    EXPECT_GE(e.left, 0);
+    EXPECT_GE(e.top, 0);
+    EXPECT_LE(e.right, 40);
+    EXPECT_LE(e.bottom, 40);
+    EXPECT_LT(e.left, e.right);
+    EXPECT_LT(e.top, e.bottom);
   }
 }
 
 TEST_F(FocusTest, SaveClosesAndKeepsTheTypedTexts) {
-  TOKRightDlg dialog(nullptr);
+  TOKRightDlg dialog(nullptr, window_);
   TApplication::setModalDriver([](TForm& form) {
     auto& focus = static_cast<TOKRightDlg&>(form);
     focus.Edit1->setText("45");
@@ -138,7 +127,7 @@ TEST_F(FocusTest, SaveClosesAndKeepsTheTypedTexts) {
 }
 
 TEST_F(FocusTest, CloseChangesNothing) {
-  TOKRightDlg dialog(nullptr);
+  TOKRightDlg dialog(nullptr, window_);
   TApplication::setModalDriver([](TForm& form) {
     auto& focus = static_cast<TOKRightDlg&>(form);
     focus.Edit1->setText("3");
@@ -146,8 +135,7 @@ TEST_F(FocusTest, CloseChangesNothing) {
   });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
   EXPECT_EQ(statusText(), "untouched");
-  EXPECT_EQ(editor().focusLeft, 0);
-  EXPECT_EQ(editor().focusRight, 40);
+  EXPECT_EQ(window_.focusCalls, 0);
   EXPECT_EQ(dialog.left, 0);
   EXPECT_EQ(dialog.Edit1->Text(), "3");
 }

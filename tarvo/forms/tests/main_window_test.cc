@@ -18,6 +18,7 @@
 #include "tarvo/forms/Version.h"
 #include "tarvo/forms/Weight.h"
 #include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/window_forms.h"
 #include "tarvo/forms/tests/picture_files.h"
 #include "tarvo/parse_options.h"
 #include "tarvo/picture.h"
@@ -56,10 +57,7 @@ class MainWindow : public ::testing::Test {
     initHexTable();  // as the input step does before any writer runs
     putFile("tarvo.csv", kCsv);
     application_ = std::make_unique<TApplication>();
-    application_->CreateForm(Form1);
-    application_->CreateForm(OKRightDlg);
-    application_->CreateForm(OKHelpBottomDlg);
-    application_->CreateForm(OKRightDlg1);
+    createWindowForms(*application_);
   }
 
   void TearDown() override {
@@ -233,6 +231,21 @@ TEST_F(MainWindow, SettingAndHelpItemsShowTheirDialogs) {
   EXPECT_EQ(shown, (std::vector<TForm*>{OKRightDlg, OKRightDlg1, OKHelpBottomDlg}));
   EXPECT_TRUE(Form1->MainMenu1->IsShortCut(ShortCut(VK_F1, 0)));
   EXPECT_EQ(shown.back(), OKHelpBottomDlg);
+}
+
+// The program's wiring: the dialogs report to the main window, and each global goes back
+// to null with its form.
+TEST_F(MainWindow, TheDialogsReportToTheMainWindowAndTheGlobalsGoWithTheirForms) {
+  OKRightDlg->Edit1->setText("3");
+  OKRightDlg->OKBtn->Click();
+  EXPECT_EQ(Form1->Edit1->Text(), "3,0 / 40,40");
+  EXPECT_EQ(state().focusLeft, 3);
+  delete OKRightDlg;
+  EXPECT_EQ(OKRightDlg, nullptr);
+  application_.reset();
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(OKRightDlg1, nullptr);
+  EXPECT_EQ(OKHelpBottomDlg, nullptr);
 }
 
 // Help > PDF hands tarvo.pdf to the desktop's opener (a stand-in first on PATH here).

@@ -17,7 +17,6 @@
 #include "picking/weights_file.h"
 #include "tarvo/forms/Weight.h"
 #include "tarvo/forms/tests/dialog_fixture.h"
-#include "tarvo/forms/tarvoMain.h"
 #include "tarvo/forms/weight_values.h"
 #include "tarvo/win_main.h"
 
@@ -43,7 +42,6 @@ class WeightTest : public DialogTest {
   void SetUp() override {
     putFile("tarvo.csv", csvBytes(tens, "400", "TV.LOG", "420", "123456"));
     fillManageMemo(options_);
-    openMainWindow();
   }
   // The names of the pick texts in the scratch directory.
   static int pickTexts() {
@@ -58,7 +56,7 @@ class WeightTest : public DialogTest {
 };
 
 TEST_F(WeightTest, GridOfTheConstructor) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Caption(), "Weight");
   EXPECT_EQ(dialog.ClientWidth(), 280);
   EXPECT_EQ(dialog.ClientHeight(), 669);
@@ -97,7 +95,7 @@ TEST_F(WeightTest, GridOfTheConstructor) {
 
 TEST_F(WeightTest, CreationShowsTheNormalisedFile) {
   putFile("tarvo.csv", "03,12.7\r\n,# a comment\r\nLog,ME.LOG\r\n01,5\r\nSetting,77\r\n");
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Edits[1]->Text(), "5");
   EXPECT_EQ(dialog.Edits[3]->Text(), "12");
   EXPECT_EQ(dialog.Edits[39]->Text(), "ME.LOG");
@@ -109,7 +107,7 @@ TEST_F(WeightTest, CreationShowsTheNormalisedFile) {
 
 TEST_F(WeightTest, CreationWithoutAWeightsFileKeepsTheDesign) {
   std::filesystem::remove("tarvo.csv");
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Edits[1]->Text(), "14");
   EXPECT_EQ(dialog.Edits[38]->Text(), "400");
   EXPECT_EQ(dialog.Edits[39]->Text(), "TV.LOG");
@@ -136,7 +134,7 @@ TEST_F(WeightTest, PickWritesTheEditsAndShowsThePickText) {
       {{{41, "-99999999999"}, {39, "B\nC"}}, {{41, "123456"}, {39, "B"}}},
   };
   for (const Case& c : cases) {
-    TOKRightDlg1 dialog(nullptr);
+    TOKRightDlg1 dialog(nullptr, window_);
     std::array<std::string, 42> expected;
     for (int n = 1; n <= 41; ++n) expected[n] = dialog.Edits[n]->Text();
     for (const auto& [n, text] : c.typed) dialog.Edits[n]->setText(text);
@@ -160,8 +158,8 @@ TEST_F(WeightTest, PickWritesTheEditsAndShowsThePickText) {
 }
 
 TEST_F(WeightTest, PickWithAnEmptyLogFailsAndEmptiesTheStatusLine) {
-  TOKRightDlg1 dialog(nullptr);
-  Form1->setStatusText("pic1-2-3.txt");
+  TOKRightDlg1 dialog(nullptr, window_);
+  window_.status = "pic1-2-3.txt";
   dialog.Edits[39]->setText("");
   dialog.OKBtn->Click();
   EXPECT_NE(fileBytes("tarvo.csv").find("\r\nLog,\r\nRepeat,"), std::string::npos);
@@ -169,7 +167,7 @@ TEST_F(WeightTest, PickWithAnEmptyLogFailsAndEmptiesTheStatusLine) {
 }
 
 TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   std::filesystem::remove("tarvo.csv");
   std::filesystem::create_directory("tarvo.csv");
   dialog.OKBtn->Click();
@@ -179,7 +177,7 @@ TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
 }
 
 TEST_F(WeightTest, AFailedWriteKeepsTheOldWeightsFileAndRunsNoPick) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   const std::string before = fileBytes("tarvo.csv");
   {
     FileSizeLimit limit(64);  // room for error.txt, not for tarvo.csv
@@ -192,7 +190,7 @@ TEST_F(WeightTest, AFailedWriteKeepsTheOldWeightsFileAndRunsNoPick) {
 }
 
 TEST_F(WeightTest, GeneratorLabelCycles) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Label42->Caption(), "");
   EXPECT_EQ(manageMemo.generatorKind, 1);
   struct Step { const char* caption; int kind; };
@@ -218,7 +216,7 @@ TEST_F(WeightTest, OptionIndicator) {
     options_.manyOne = c.manyOne;
     options_.useFenly = c.useFenly;
     options_.weightBalls = c.weightBalls;
-    TOKRightDlg1 dialog(nullptr);
+    TOKRightDlg1 dialog(nullptr, window_);
     EXPECT_EQ(dialog.Edit42->Visible(), c.shown) << c.text;
     EXPECT_EQ(dialog.Edit42->Text(), c.text);
   }
@@ -226,7 +224,7 @@ TEST_F(WeightTest, OptionIndicator) {
 }
 
 TEST_F(WeightTest, PreparePickWithASettingShowsTheFile) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   dialog.Edits[38]->setText("typed");
   RunResult result = dialog.preparePick("tarvo.csv", options_);
   EXPECT_EQ(result.code, RunResult::UNPICKED);
@@ -253,7 +251,7 @@ TEST_F(WeightTest, PreparePickWithoutASettingMovesFromAndRepeatTogether) {
   const Case cases[] = {{"400", "420", 20}, {"0", "20", 20}, {"3", "420", 417}};
   for (const Case& c : cases) {
     putFile("tarvo.csv", csvBytes(tens, c.from, "TV.LOG", c.repeat, "0"));
-    TOKRightDlg1 dialog(nullptr);
+    TOKRightDlg1 dialog(nullptr, window_);
     ASSERT_EQ(dialog.preparePick("tarvo.csv", options_).code, RunResult::UNPICKED);
     int from = std::stoi(dialog.Edits[38]->Text());
     int repeat = std::stoi(dialog.Edits[40]->Text());
@@ -268,7 +266,7 @@ TEST_F(WeightTest, PreparePickWithoutASettingMovesFromAndRepeatTogether) {
 }
 
 TEST_F(WeightTest, PreparePickFailuresChangeNothing) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   dialog.Edits[1]->setText("typed");
   EXPECT_EQ(dialog.preparePick("missing.csv", options_).code, RunResult::NOT_REPAIRED);
   putFile("tarvo.csv", csvBytes([](int) { return 0; }, "400", "TV.LOG", "420", "1"));
