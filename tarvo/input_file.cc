@@ -39,7 +39,7 @@ int convertKun(Options& options) {
   if (!expandKun(options.fileName, &expanded)) return mode::kFailed;
   options.pictureHeight = expanded.rows;
   options.pictureWidth = expanded.width;
-  Kun::packXbmBytes(expanded.width, expanded.rows);
+  Kun::packXbmBytes(picture, expanded.width, expanded.rows);
   return mode::kKunExpanded;
 }
 
@@ -69,20 +69,20 @@ int convertXbm(Options& options) {
   const int width = options.pictureWidth;
   const int height = options.pictureHeight;
   Kun kun(options.decrement);
-  kun.readXbmBytes(width, height);
+  kun.readXbmBytes(picture, width, height);
   if (options.produceCsv) {
-    kun.writeCsv(defaultCsvTrailer(), width, height, options.useFrom);
+    kun.writeCsv(defaultCsvTrailer(), picture, width, height, options.useFrom);
     return mode::kCsvMade;
   }
   if (options.produceKun) {
-    kun.writeKun(width, height);
+    kun.writeKun(picture, width, height);
     return mode::kKunWritten;
   }
   if (options.produceText) {
-    kun.writeText("tarvo.txt", width, height);
+    kun.writeText("tarvo.txt", picture, width, height);
     return mode::kTextWritten;
   }
-  kun.writeCsv(readCsvTrailer(), width, height, options.useFrom);
+  kun.writeCsv(readCsvTrailer(), picture, width, height, options.useFrom);
   return mode::kWindow;
 }
 

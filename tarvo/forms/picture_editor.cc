@@ -60,7 +60,7 @@ void PictureEditor::resetEditor() {
   state_.gridKeyPressed = false;
   state_.cursorVisible = true;
   kun_ = Kun(decrement_);
-  kun_.readXbmBytes(state_.pictureWidth, state_.pictureHeight);
+  kun_.readXbmBytes(picture_, state_.pictureWidth, state_.pictureHeight);
   markAllChanged();
   state_.anchorCol = state_.cursorCol;
   state_.anchorRow = state_.cursorRow;
@@ -195,7 +195,8 @@ void PictureEditor::stage(bool withAnchor, bool withImage) {
   }
   stagedImage_ = withImage;
   staged_.imageLength =
-      withImage ? kun_.encode(snapshot_, state_.pictureWidth, state_.pictureHeight) : 0;
+      withImage ? kun_.encode(snapshot_, picture_, state_.pictureWidth, state_.pictureHeight)
+                : 0;
 }
 
 void PictureEditor::push(UndoKind kind) {

@@ -55,14 +55,16 @@ enum class CellFill { kNone, kNavy, kGray, kRed, kWindow };
 
 class PictureEditor {
  public:
-  // picture (the global picture, which Kun encodes and fills) and changeMap outlive the
-  // editor; view is told of every visible change. The constructor runs resetEditor, so
+  // picture is the one the editor edits, fills from xbmBytes, snapshots and writes (the
+  // program hands it the global picture), changeMap the flags of its undo restores; both
+  // outlive the editor. view is told of every visible change. The constructor runs resetEditor, so
   // the journal's files are made in the current directory.
   PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
                 Picture& changeMap);
 
   const EditorState& state() const { return state_; }
   Kun& kun() { return kun_; }
+  const Picture& picture() const { return picture_; }
   const std::string& mark() const { return mark_; }
   const UndoJournal& journal() const { return journal_; }
 

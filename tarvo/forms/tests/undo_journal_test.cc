@@ -170,6 +170,34 @@ TEST_F(UndoTest, UndoReopensAFillRegionThenTakesItsSteps) {
   EXPECT_EQ(view_.calls[1], "text 2,2 erase");
 }
 
+// An editor over a picture of its own starts from it, snapshots it and restores it; the
+// program's picture is never touched.
+TEST(EditorOverItsOwnPicture, SnapshotsAndRestoresThePictureItWasHanded) {
+  ScratchDir dir;
+  picture = Picture{};
+  xbmBytes.fill(0);
+  xbmBytes[0] = 0x01;  // cell 0,0
+  Picture own, flags;
+  RecordingView view;
+  EditorSettings settings;
+  settings.pictureWidth = settings.pictureHeight = 40;
+  PictureEditor editor(view, settings, own, flags);
+  EXPECT_EQ(own.at(0, 0), 1);
+  editor.mouseDown(2 * 9, 2 * 9);
+  editor.fillStart();
+  editor.goRight();
+  editor.goDown();
+  editor.endFillRegion();
+  EXPECT_EQ(own.at(2, 2), 1);
+  editor.undo();
+  Picture expected;
+  expected.at(0, 0) = 1;
+  EXPECT_EQ(own.cells, expected.cells);
+  EXPECT_EQ(flags.at(0, 0), 1);  // every flag of the restore
+  EXPECT_EQ(picture.cells, Picture{}.cells);
+  xbmBytes.fill(0);
+}
+
 TEST_F(UndoTest, ImagesOf368BytesAlsoGoToTheSnapshotFile) {
   struct Case {
     std::vector<std::string> rows;
