@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "common/mt19937.h"
@@ -13,10 +14,13 @@
 
 namespace {
 
-// Pending items and line ends ("\n") are handed to the output in whole lines once a line
-// end leaves fewer than this many bytes free of the buffer: more than one line of 20 items
-// and the padding of a last CSV line.
+// Pending items and line ends (CR LF, the file's form) are handed to the output in whole
+// lines once a line end leaves fewer than this many bytes free of the buffer: more than
+// one line of 20 items (with the fourth byte of its last item) and the padding of a last
+// CSV line.
 constexpr std::size_t kPendingRoom = 128;
+// A line of 20 items and its CR LF.
+constexpr int kLineBytes = 20 * 3 + 2;
 
 // One value option ("-f", "-k", "-s"): set from the token's number when the token is the
 // option followed by digits; any other token that holds the option's text resets it.
@@ -91,7 +95,8 @@ void finishNumbers(int itemsInLine, bool csv, const std::string& separator, char
       ++itemsInLine;
     } while (itemsInLine < 20);
   }
-  *at++ = '\n';
+  std::memcpy(at, "\r\n", 2);
+  at += 2;
 }
 
 namespace {
@@ -106,9 +111,9 @@ class NumberOutput {
     name_ = "standard output";
   }
 
-  // Hands whole lines over; false once the output has failed.
+  // Hands whole lines in the file's form over; false once the output has failed.
   bool take(const char* begin, const char* end) {
-    out_ << std::string_view(begin, static_cast<std::size_t>(end - begin));
+    out_.writeCrLfLines(std::string_view(begin, static_cast<std::size_t>(end - begin)));
     return !out_.failed();
   }
 
@@ -127,11 +132,14 @@ class NumberOutput {
   std::string name_;
 };
 
-// The item texts: the two digits of each number followed by the one-byte separator.
-std::array<std::array<char, 3>, 100> itemTexts(const WriterOptions& o) {
-  std::array<std::array<char, 3>, 100> items;
+// The item texts: the two digits of each number followed by the one-byte separator, in
+// four bytes (emitNumber stores four).
+using ItemTexts = std::array<std::array<char, 4>, 100>;
+
+ItemTexts itemTexts(const WriterOptions& o) {
+  ItemTexts items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i] = {o.numberText[i][0], o.numberText[i][1], o.separator[0]};
+    items[i] = {o.numberText[i][0], o.numberText[i][1], o.separator[0], 0};
   }
   return items;
 }
@@ -148,7 +156,7 @@ int writeNumbers(WriterOptions& o) {
     std::snprintf(text, sizeof text, "%02d", i);
     o.numberText[static_cast<std::size_t>(i)] = text;
   }
-  const std::array<std::array<char, 3>, 100> items = itemTexts(o);
+  const ItemTexts items = itemTexts(o);
   if (o.seed == 0) o.seed = static_cast<int>(platform::now());
   seedMt(o.seed, o.idling);
   if (o.high == 63 && o.low == 0) o.sixBits = 1;
@@ -180,12 +188,34 @@ int writeNumbers(WriterOptions& o) {
       }
     }
   } else {
+    // The generator's words a block at a time, each drawn as it is used.
     const std::uint64_t span = static_cast<std::uint64_t>(o.high - o.low + 1);
+    const ItemTexts::value_type* const item = items.data() + o.low;
+    auto itemOf = [&](std::uint32_t w) {
+      return item[(static_cast<std::uint64_t>(w) * span) >> 32].data();
+    };
     while (writing && count <= limit) {
-      std::uint64_t v = (static_cast<std::uint64_t>(genrand_int32()) * span) >> 32;
-      inLine = emitNumber(count, itemsOnLine, items[static_cast<std::size_t>(o.low) + v].data(),
-                          at);
-      handOver();
+      std::span<const std::uint32_t> words = genrand_upcoming();
+      std::size_t used = 0;
+      while (writing && count <= limit && used < words.size()) {
+        // A whole line at once where the budget lets all of its 20 items out (each is
+        // written while the count before it is within the limit) and the block holds its
+        // words.
+        if (itemsOnLine == 0 && count + kLineBytes - 5 <= limit && words.size() - used >= 20) {
+          for (std::size_t k = 0; k < 20; ++k) {
+            std::memcpy(at + 3 * k, itemOf(words[used + k]), 4);
+          }
+          std::memcpy(at + 60, "\r\n", 2);
+          at += kLineBytes;
+          count += kLineBytes;
+          used += 20;
+          inLine = 0;
+        } else {
+          inLine = emitNumber(count, itemsOnLine, itemOf(words[used++]), at);
+        }
+        handOver();
+      }
+      genrand_take(used);
     }
   }
   if (writing) {

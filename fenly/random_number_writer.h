@@ -38,20 +38,22 @@ int runFenly(int argc, const char* const* argv);
 // kMaxRandomNumberKilobytes by that limit, so no item text outside "00".."99" is asked for.
 int writeNumbers(WriterOptions& options);
 // Puts one item (its two digits and the separator, three bytes) at at, counts 3 bytes (and
-// 2 for the line end put after the 20th item); returns the items now on the current line.
-// Inline: it runs once per number, millions of times a run; the caller keeps count,
-// itemsOnLine and at in locals so that they stay in registers.
+// 2 for the CR LF put after the 20th item); returns the items now on the current line.
+// item has a fourth byte, which is stored too and overwritten by what follows. Inline: it
+// runs once per number, millions of times a run; the caller keeps count, itemsOnLine and
+// at in locals so that they stay in registers.
 inline int emitNumber(int& count, int& itemsOnLine, const char* item, char*& at) {
-  std::memcpy(at, item, 3);
+  std::memcpy(at, item, 4);
   at += 3;
   count += 3;
   if (++itemsOnLine == 20) {
-    *at++ = '\n';
+    std::memcpy(at, "\r\n", 2);
+    at += 2;
     count += 2;
     itemsOnLine = 0;
   }
   return itemsOnLine;
 }
-// Ends the file at at: in CSV the last line padded to 20 fields, then a line end.
+// Ends the file at at: in CSV the last line padded to 20 fields, then CR LF.
 void finishNumbers(int itemsInLine, bool csv, const std::string& separator, char*& at);
 void writeUsage(bool withComments);

@@ -1,5 +1,6 @@
 #include "morvik/consecutive.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "morvik/header_parts.h"
@@ -10,10 +11,14 @@ namespace {
 // Every seventh header asks for a new ID.
 constexpr int kHeadersPerId = 7;
 
-// The number strtol reads from the two bytes at at (fewer at the end of time).
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number strtol reads from the two bytes at at (fewer at the end of time); two
+// digits, as every header this type made has them, are read without it.
 int fieldAt(const std::string& time, std::size_t at) {
   char field[3] = {};
   time.copy(field, 2, at);
+  if (isDigit(field[0]) && isDigit(field[1])) return (field[0] - '0') * 10 + (field[1] - '0');
   return static_cast<int>(std::strtol(field, nullptr, 10));
 }
 
@@ -45,6 +50,7 @@ int Consecutive::dateLine() {
   date = dateText(currentLine, p);
   weekday = weekdayText(*this, *zenkaku, p, weekday);
   postDigits = currentLine.substr(0, parts.digitCount);
+  postValue_ = std::strtol(postDigits.c_str(), nullptr, 10);
   name = cutName(parts.name, date, *zenkaku);
   parsed = true;
   return p;
@@ -53,17 +59,20 @@ int Consecutive::dateLine() {
 std::string Consecutive::nextDateLine() {
   if (!parsed) return currentLine;
   time = nextTime(time, calendar);
-  long number = std::strtol(postDigits.c_str(), nullptr, 10) + 1;
-  std::string header = std::to_string(number);
-  header.append(" ").append(fullWidthColon).append(name).append(" ").append(fullWidthColon);
-  header.append(date).append(weekday).append(" ").append(time).append(idPart);
-  currentLine = header;
-  postDigits = header.substr(0, header.find(' '));
+  // Made in place of the line before, whose room it reuses.
+  char digits[24];
+  const std::size_t digitCount = static_cast<std::size_t>(
+      std::to_chars(digits, digits + sizeof digits, postValue_ + 1).ptr - digits);
+  currentLine.assign(digits, digitCount).append(" ").append(fullWidthColon).append(name);
+  currentLine.append(" ").append(fullWidthColon).append(date).append(weekday).append(" ");
+  currentLine.append(time).append(idPart);
+  postDigits.assign(digits, digitCount);
+  ++postValue_;
   if (++headerCount % kHeadersPerId == 0) {
     idPart = gapId->nextID();
     if (idPart.empty() && headerCount == kHeadersPerId) appendError(gapId->error);
   }
-  return header;
+  return currentLine;
 }
 
 std::string nextTime(const std::string& previous, LocalCalendar& calendar) {

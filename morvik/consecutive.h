@@ -39,6 +39,10 @@ class Consecutive : public Characterizable {
   std::string time;
   std::unique_ptr<Zenkaku> zenkaku;
   LocalCalendar calendar;
+
+ private:
+  // postDigits as strtol reads it: the number of the last header.
+  long postValue_ = 0;
 };
 
 // The time of day 25 seconds after the time text previous ("hh:mm:ss", "hh:mm" or less,

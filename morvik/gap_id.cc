@@ -53,20 +53,23 @@ void GapID::scanPiece(std::string_view piece, std::size_t capacity) {
 }
 
 bool GapID::readRandomNumberText() {
-  // Read into a buffer kept between IDs, so that no read allocates anew.
-  std::string& bytes = readBytes_;
-  if (!platform::readBinaryFile(fileName, bytes)) {
+  // The file as it was at the last read, when the file system vouches that it is still
+  // the same: a file replaced or rewritten since shows another identity, and one read in
+  // the same clock tick as its last change is read again every time until it settles.
+  if (parsed_ && platform::unchangedSince(fileName, identity_)) return true;
+  std::string_view bytes;
+  if (!platform::readBinaryFile(fileName, readBuffer_, bytes, identity_)) {
     setError(openError);
     return false;
   }
-  // The same bytes parse the same: the parse is kept while the file stays unchanged.
+  // The same bytes parse the same: a file read again unchanged keeps its parse.
   if (parsed_ && bytes == parsedBytes_) return true;
   // A number takes at least three bytes in a well-formed file; more are ignored.
   std::size_t capacity = bytes.size() / 3;
   numbers.clear();
   // The lines as a text stream gives them (CR LF or LF ends a line), each read in pieces
-  // of at most kPieceBytes. The file is read whole: it is read again for every ID, and a
-  // stream that hands out one character at a time made long runs slow.
+  // of at most kPieceBytes. The file is read whole: a stream that hands out one character
+  // at a time made long runs slow.
   std::string_view text(bytes);
   // A byte order mark in front, as editors put one, is no number.
   if (text.starts_with(platform::kByteOrderMark)) text.remove_prefix(3);
@@ -85,7 +88,7 @@ bool GapID::readRandomNumberText() {
     start = next;
   }
   count = static_cast<int>(numbers.size());
-  parsedBytes_.swap(bytes);
+  parsedBytes_.assign(bytes);
   parsed_ = true;
   return true;
 }

@@ -1,9 +1,10 @@
 // Makes the 8-character IDs of the post headers. Each ID starts at a random place in the
 // numbers of the random-number file "fenly.txt" (current directory) and turns eight
 // consecutive numbers into characters of a 64-character alphabet; numbers from 64 up
-// give its last character. The file is read again for every ID, so a file replaced
-// during a run is used from the next ID on. The random place comes from an xorshift128
-// generator seeded from the clock (masked with 0xFFFF).
+// give its last character. A file replaced during a run is used from the next ID on: the
+// file is looked at for every ID, and read again unless the file system shows it
+// unchanged since the last read (platform::unchangedSince). The random place comes from
+// an xorshift128 generator seeded from the clock (masked with 0xFFFF).
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/prng.h"
+#include "platform/text_file.h"
 
 class GapID {
  public:
@@ -48,8 +50,10 @@ class GapID {
   void setError(const std::string& message);
   void scanPiece(std::string_view piece, std::size_t capacity);
 
-  // The bytes that numbers and count were last parsed from, and those of the last read.
+  // The bytes that numbers and count were last parsed from; the buffer of the last read
+  // (kept between IDs, so that no read allocates anew) and the identity of the file read.
   bool parsed_ = false;
   std::string parsedBytes_;
-  std::string readBytes_;
+  platform::PageBuffer readBuffer_;
+  platform::FileIdentity identity_;
 };

@@ -77,21 +77,33 @@ void writeUsage(platform::TextOut& err, bool withComments) {
 void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
                      Characterizable& lineType, const MorvikOptions& options) {
   PieceReader reader(source, kMainLineBytes);
-  std::string_view line;
+  const long long perPost = options.linesPerPost;
   long long inBlock = 0;
   for (;;) {
-    // Lines that cannot end the block go over in runs, as they lie in the read buffer.
-    if (inBlock + 1 < options.linesPerPost) {
-      std::string_view run;
-      inBlock += static_cast<long long>(
-          reader.nextLines(static_cast<std::size_t>(options.linesPerPost - 1 - inBlock), run));
+    // Nothing more reaches a text whose writing failed: the rest is not read.
+    if (headed.failed()) return;
+    // The lines up to the first that may end the block: the N-th, with "-m" each after it.
+    const long long wanted = inBlock + 1 < perPost ? perPost - inBlock : 1;
+    std::string_view run;
+    std::string_view line;
+    // Plain lines go over as they lie on disk; the reader takes the others (a lone LF, a
+    // long line, a last line without an end) and the rest of what it read with them.
+    std::size_t taken = 0;
+    if (reader.drained()) {
+      taken = source.readPlainLines(static_cast<std::size_t>(wanted), kMainLineBytes, run, line);
+      headed.writeCrLfLines(run);
+    }
+    if (taken == 0 && wanted > 1) {
+      taken = reader.nextLines(static_cast<std::size_t>(wanted - 1), run);
       headed << run;
     }
-    // Nothing more reaches a text whose writing failed: the rest is not read.
-    if (headed.failed() || !reader.next(line)) return;
-    headed << line << "\n";
-    ++inBlock;
-    if (inBlock < options.linesPerPost) continue;
+    if (taken == 0) {
+      if (!reader.next(line)) return;
+      headed << line << "\n";
+      taken = 1;
+    }
+    inBlock += static_cast<long long>(taken);
+    if (inBlock < perPost) continue;
     if (options.matrix && !matrixComplete(line)) continue;
     headed << "\n" << lineType.nextDateLine() << "\n";
     inBlock = 0;

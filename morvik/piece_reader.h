@@ -26,6 +26,9 @@ class PieceReader {
   // when the next piece is of another kind (next gives it). run stays valid until the
   // next call.
   std::size_t nextLines(std::size_t wanted, std::string_view& run);
+  // True when every byte taken from the input has been handed out: the input may be read
+  // past the reader then.
+  bool drained() const { return position_ == end_; }
 
  private:
   bool refill();

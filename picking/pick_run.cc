@@ -1,15 +1,18 @@
 #include "picking/pick_run.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 
 #include "common/error_text.h"
 #include "common/file_helpers.h"
+#include "common/prng.h"
 #include "common/time_name.h"
 #include "picking/boundary_text.h"
 #include "picking/random_table.h"
@@ -26,10 +29,11 @@ constexpr int kBallsPerLine = 7;
 // table stretch with too few usable values); the run stops instead of drawing forever.
 constexpr long kMaxFruitlessDraws = 1L << 22;
 constexpr std::size_t kLabelBytes = 3;
-constexpr std::size_t kMaxLineBytes = kBallsPerLine * kLabelBytes + 1;
-// The pick lines handed to the two files at once: far fewer calls than one a line, and
-// still a small part of their 64 KB buffers.
-constexpr std::size_t kBatchBytes = 4096;
+// A line in the files' form: its labels and CR LF.
+constexpr std::size_t kMaxLineBytes = kBallsPerLine * kLabelBytes + 2;
+// The pick lines, already in the files' form, handed to both files at once: each file
+// writes a batch this large straight from it, without a copy of its own.
+constexpr std::size_t kBatchBytes = platform::TextOut::kBufferSize;
 
 std::string logHeader(int generatorKind, int lineCount) {
   std::tm t = platform::localTime(platform::now());
@@ -62,19 +66,45 @@ TimeName pickTextNamer() {
   return timeName;
 }
 
-// The draws of one run: seven distinct results a line from the chooser, the draw index
-// running over the table from From and wrapping back to it. Chooser is Pickable, or Weight
-// (the default chooser) so that its draws need no virtual call.
-template <class Chooser>
+// The draws of a chooser: each through its pick. ready() is the number of draws that
+// next() can make before more() must be called.
+class ChooserDraws {
+ public:
+  explicit ChooserDraws(Pickable& chooser) : chooser_(chooser) {}
+  int ready() const { return std::numeric_limits<int>::max(); }
+  void more() {}
+  int next(int entry) { return chooser_.pick(entry); }
+
+ private:
+  Pickable& chooser_;
+};
+
+// The draws of the default chooser, made inline: what its pick gives, on the generator's
+// words taken a block at a time. The words handed out are drawn from the generator when
+// the object ends.
+class WeightDraws {
+ public:
+  WeightDraws(const Weight& weight, PRNG& generator) : weight_(weight), words_(generator) {
+    weight.prepareWords();
+  }
+  int ready() const { return static_cast<int>(words_.ready()); }
+  void more() { words_.more(); }
+  int next(int) { return weight_.pickWord(words_.nextReady()); }
+
+ private:
+  const Weight& weight_;
+  WordStream words_;
+};
+
+// The draws of one run: seven distinct results a line, the draw index running over the
+// table from From and wrapping back to it, each line put in the files' form.
 class Drawing {
  public:
-  Drawing(Chooser& chooser, int from, int count, BoundaryText& boundary)
-      : chooser_(chooser),
-        start_(tableStart(from, count)),
-        count_(count),
-        boundary_(boundary),
-        u_(start_) {
-    // The labels stay as they are for the run; taken once, not at every ball.
+  Drawing(const Pickable& chooser, int from, int count, BoundaryText& boundary)
+      : start_(tableStart(from, count)), count_(count), boundary_(boundary), u_(start_) {
+    // The labels stay as they are for the run; taken once, not at every ball. Each is
+    // stored in four bytes, so that it is put with one store (the fourth byte is
+    // overwritten by what follows).
     for (int ball = 1; ball <= 37; ++ball) {
       std::string_view label = chooser.label(ball);
       assert(label.size() == kLabelBytes && "a ball's label is its two digits and a blank");
@@ -82,50 +112,94 @@ class Drawing {
     }
   }
 
-  // Draws one line and writes its labels in ascending ball order and its line end at out,
-  // which has room for kMaxLineBytes; the end of what was written, or nullptr when the
-  // chooser gave no new ball for kMaxFruitlessDraws draws.
-  char* drawLine(char* out) {
+  struct Drawn {
+    char* end;     // the end of the lines written
+    bool stopped;  // the chooser gave no new ball for kMaxFruitlessDraws draws
+  };
+
+  // Draws lines and writes each, its labels in ascending ball order and CR LF, at out,
+  // until lines (counted down) is 0, out has reached full (room for kMaxLineBytes + 1
+  // is left after it), or the chooser stops giving new balls. makeDraws() gives the
+  // draws (ChooserDraws or WeightDraws).
+  //
+  // The draws are made here, and the loop runs in stretches without a call (up to the
+  // end of the table or of the draws ready), so that it keeps the draws and its own state
+  // in registers; a function of its own for that, not inlined into the run's.
+  template <class MakeDraws>
+  [[gnu::noinline]] Drawn drawLines(const MakeDraws& makeDraws, char* out, const char* full,
+                                    int& lines) {
+    auto draw = makeDraws();
+    int u = u_;
+    std::uint64_t low = lowMarks_;
+    std::uint64_t high = highMarks_;
+    int n = 0;  // results taken in the line being drawn
     long fruitless = 0;
-    for (int n = 0; n < kBallsPerLine;) {
-      int ball = chooser_.pick(randomTable[u_]);
-      if (++u_ >= count_) {
+    bool stopped = false;
+    bool done = lines <= 0 || out >= full;
+    while (!done) {
+      int stretch = std::min(count_ - u, draw.ready());
+      const std::int8_t* entry = randomTable.data() + u;
+      int drawn = 0;
+      while (drawn < stretch) {
+        int ball = draw.next(entry[drawn++]);
+        // A result outside 0..99 (no ball from the weighted search, or a many-one entry
+        // beyond the marks) is no ball: it takes no mark and is drawn again, as a result
+        // taken before in the line is.
+        bool usable = static_cast<unsigned>(ball) <= 99;
+        bool isLow = ball < 64;
+        std::uint64_t bit = std::uint64_t{1} << (ball & 63);
+        if (!usable || ((isLow ? low : high) & bit) != 0) {
+          if (++fruitless < kMaxFruitlessDraws) continue;
+          stopped = done = true;
+          break;
+        }
+        if (isLow) {
+          low |= bit;
+        } else {
+          high |= bit;
+        }
+        fruitless = 0;
+        if (++n < kBallsPerLine) continue;
+        // The balls 1 to 37 of the line in ascending order; their marks end with the
+        // line. 0 and 38..99 count towards a line but are never written, so their marks
+        // stay set.
+        for (std::uint64_t balls = low & kBallBits; balls != 0; balls &= balls - 1) {
+          std::memcpy(out, ballLabels_[std::countr_zero(balls)].data(), kLabelBytes + 1);
+          out += kLabelBytes;
+        }
+        low &= ~kBallBits;
+        std::memcpy(out, "\r\n", 2);
+        out += 2;
+        n = 0;
+        if (--lines > 0 && out < full) continue;
+        done = true;
+        break;
+      }
+      u += drawn;
+      if (u >= count_) {
         boundary_.drawWrapped();
-        u_ = start_;
+        u = start_;
       }
-      // A result outside 0..99 (no ball from the weighted search, or a many-one entry
-      // beyond the marks) is no ball: it takes no mark and is drawn again.
-      if (ball < 0 || ball > 99 || marks_[ball]) {
-        if (++fruitless >= kMaxFruitlessDraws) return nullptr;
-        continue;
-      }
-      marks_[ball] = true;
-      if (ball >= 1 && ball <= 37) lineBalls_ |= std::uint64_t{1} << ball;
-      fruitless = 0;
-      ++n;
+      if (!done && draw.ready() == 0) draw.more();
     }
-    // The balls 1 to 37 of the line in ascending order; their marks end with the line.
-    for (; lineBalls_ != 0; lineBalls_ &= lineBalls_ - 1) {
-      int ball = std::countr_zero(lineBalls_);
-      std::memcpy(out, ballLabels_[ball].data(), kLabelBytes);
-      out += kLabelBytes;
-      marks_[ball] = false;
-    }
-    *out++ = '\n';
-    return out;
+    u_ = u;
+    lowMarks_ = low;
+    highMarks_ = high;
+    return {out, stopped};
   }
 
  private:
-  Chooser& chooser_;
+  // Bits 1 to 37: the balls that are written.
+  static constexpr std::uint64_t kBallBits = ((std::uint64_t{1} << 38) - 1) & ~std::uint64_t{1};
+
   int start_;
   int count_;
   BoundaryText& boundary_;
   int u_;
-  // 0 and 38..99 count towards a line but are never written, so their marks stay set.
-  std::array<bool, 100> marks_{};
-  // Bit b set for each ball b of 1 to 37 in the line being drawn.
-  std::uint64_t lineBalls_ = 0;
-  std::array<std::array<char, kLabelBytes>, 38> ballLabels_{};
+  // The marks of 0..63 and 64..99, bit v set for a value v taken.
+  std::uint64_t lowMarks_ = 0;
+  std::uint64_t highMarks_ = 0;
+  std::array<std::array<char, kLabelBytes + 1>, 38> ballLabels_{};
 };
 
 }  // namespace
@@ -203,36 +277,38 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
 
   result.code = RunResult::PICKED;
   // Lines go to both files a batch at a time, whole lines each.
-  std::array<char, kBatchBytes + kMaxLineBytes> batch;
-  char* end = batch.data();
+  auto batch = std::make_unique<char[]>(kBatchBytes + kMaxLineBytes + 1);
+  char* const begin = batch.get();
+  char* end = begin;
   auto handOver = [&] {
-    std::string_view text(batch.data(), static_cast<std::size_t>(end - batch.data()));
-    log << text;
-    pickText << text;
-    end = batch.data();
+    std::string_view lines(begin, static_cast<std::size_t>(end - begin));
+    log.writeCrLfLines(lines);
+    pickText.writeCrLfLines(lines);
+    end = begin;
   };
-  auto drawLines = [&](auto& drawing) {
-    for (int line = 1; line <= lineCount; ++line) {
-      char* next = drawing.drawLine(end);
-      if (next == nullptr) {
+  Drawing drawing(*chooser, from, count, boundary);
+  auto drawLines = [&](const auto& makeDraws) {
+    for (int left = lineCount; left > 0;) {
+      Drawing::Drawn drawn = drawing.drawLines(makeDraws, end, begin + kBatchBytes, left);
+      end = drawn.end;
+      if (drawn.stopped) {
         writeErrorText("fewer than seven distinct balls can be drawn: line = " +
-                       std::to_string(line));
+                       std::to_string(lineCount - left + 1));
         result.code = RunResult::STOPPED;
         return;
       }
-      end = next;
-      if (static_cast<std::size_t>(end - batch.data()) < kBatchBytes) continue;
+      if (static_cast<std::size_t>(end - begin) < kBatchBytes) continue;
       handOver();
       // A failed write ends the run at once: drawing on cannot make the files whole.
       if (log.failed() || pickText.failed()) return;
     }
   };
-  if (auto* weight = dynamic_cast<Weight*>(chooser.get())) {
-    Drawing<Weight> drawing(*weight, from, count, boundary);
-    drawLines(drawing);
+  auto* weight = dynamic_cast<Weight*>(chooser.get());
+  if (weight != nullptr && weight->randomNumber != nullptr && weight->randomNumber->generator) {
+    PRNG& generator = *weight->randomNumber->generator;
+    drawLines([&] { return WeightDraws(*weight, generator); });
   } else {
-    Drawing<Pickable> drawing(*chooser, from, count, boundary);
-    drawLines(drawing);
+    drawLines([&] { return ChooserDraws(*chooser); });
   }
   handOver();
   // The pick text is checked first: it is what the user is shown.

@@ -27,25 +27,42 @@ void Pickable::initialize() {
   }
 }
 
+namespace {
+
+// The search itself from ball on: the first ball from there whose running sum reaches the
+// target, 38 when none does.
+int firstReaching(const std::array<double, 38>& runningSum, int ball, double target) {
+  while (ball <= 37 && !(runningSum[static_cast<std::size_t>(ball)] >= target)) ++ball;
+  return ball;
+}
+
+}  // namespace
+
 void Pickable::sumWeights() const {
   searchedVersion_ = weight.version();
   searchedScale_ = std::bit_cast<std::uint64_t>(scale);
   double running = 0;
-  bool rise = true;
   for (int ball = 1; ball <= 37; ++ball) {
     running += weight[ball];  // rounded after each addition, in ball order
-    if (ball > 1 && !(running >= runningSum_[ball - 1])) rise = false;
     runningSum_[ball] = running;
   }
-  // Guide k: the first ball whose running sum reaches the lowest target of the words whose
-  // top bits are k. Targets only grow with the word while the scale is positive, so no
-  // ball before it can reach a target of that bucket.
-  useGuide_ = rise && scale > 0 && std::isfinite(scale);
-  int ball = 1;
-  for (std::uint32_t k = 0; useGuide_ && k < guide_.size(); ++k) {
-    double low = static_cast<double>(k << kGuideShift) * scale;
-    while (ball <= 37 && !(runningSum_[ball] >= low)) ++ball;
-    guide_[k] = static_cast<std::uint8_t>(ball);
+  // Without a finite scale of 0 or more the targets do not grow with the word: every bucket
+  // then searches from ball 1.
+  if (!(scale >= 0 && std::isfinite(scale))) {
+    buckets_.fill(kStraddles | 1);
+    return;
+  }
+  // With such a scale the target never falls as the word grows (the product and its
+  // rounding are monotonic), and a higher target can only be reached by a later ball: the
+  // balls reaching it are among those reaching a lower one. So the answer never falls
+  // either, and a bucket whose lowest and highest words have one answer has it for all.
+  constexpr std::uint32_t kLastInBucket = (std::uint32_t{1} << kBucketShift) - 1;
+  int low = 1;
+  for (std::uint32_t k = 0; k < buckets_.size(); ++k) {
+    std::uint32_t first = k << kBucketShift;
+    low = firstReaching(runningSum_, low, static_cast<double>(first) * scale);
+    int high = firstReaching(runningSum_, low, static_cast<double>(first | kLastInBucket) * scale);
+    buckets_[k] = static_cast<std::uint8_t>(low | (high != low ? kStraddles : 0));
   }
 }
 

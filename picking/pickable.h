@@ -89,14 +89,24 @@ class Pickable {
   // The first ball whose running sum of weights reaches r * scale, in double precision;
   // -1 when none does. Inline: it is the pick run's inner loop.
   int weightedSearch(std::uint32_t r) const {
-    // A changed weight or scale (a NaN equals itself here) rebuilds the sums first.
+    prepareSearch();
+    return preparedSearch(r);
+  }
+  // A changed weight or scale (a NaN equals itself here) rebuilds the sums.
+  void prepareSearch() const {
     if (weight.version() != searchedVersion_ ||
         std::bit_cast<std::uint64_t>(scale) != searchedScale_) {
       sumWeights();
     }
-    double target = static_cast<double>(r) * scale;
-    int ball = useGuide_ ? guide_[r >> kGuideShift] : 1;
-    while (ball <= 37 && !(runningSum_[static_cast<std::size_t>(ball)] >= target)) ++ball;
+  }
+  // The search on the sums as prepareSearch last left them.
+  int preparedSearch(std::uint32_t r) const {
+    std::uint8_t bucket = buckets_[r >> kBucketShift];
+    int ball = bucket & kBucketBall;
+    if ((bucket & kStraddles) != 0) {
+      double target = static_cast<double>(r) * scale;
+      while (ball <= 37 && !(runningSum_[static_cast<std::size_t>(ball)] >= target)) ++ball;
+    }
     return ball <= 37 ? ball : -1;
   }
   // The label of ball folded onto 0..37.
@@ -108,27 +118,34 @@ class Pickable {
  private:
   void sumWeights() const;
 
-  // The running sums of the weights and a guide from a word's top 12 bits to the first ball
-  // it can reach (used while the sums never fall), built on the first search after a
-  // change of a weight or the scale: the version and the scale bits they were built on.
+  // The running sums of the weights, and a table from a word's top 12 bits to the search's
+  // answer for every word of that bucket: the ball (38 for none), or, in the few buckets
+  // that straddle the boundary between two answers, the answer of the bucket's lowest word
+  // with kStraddles set, from which the search goes on by comparing. Built on the first
+  // search after a change of a weight or the scale: the version and the scale bits they
+  // were built on.
   mutable std::array<double, 38> runningSum_{};
-  // Fine enough that the guide's ball is almost always the answer.
-  static constexpr int kGuideShift = 20;
-  mutable std::array<std::uint8_t, std::size_t{1} << (32 - kGuideShift)> guide_{};
+  static constexpr int kBucketShift = 20;
+  static constexpr std::uint8_t kStraddles = 0x80;
+  static constexpr std::uint8_t kBucketBall = 0x3F;
+  mutable std::array<std::uint8_t, std::size_t{1} << (32 - kBucketShift)> buckets_{};
   mutable std::uint64_t searchedVersion_ = 0;
   mutable std::uint64_t searchedScale_ = 0;
-  mutable bool useGuide_ = false;
 };
 
 class Weight final : public Pickable {
  public:
   Weight() { initialize(); }
   ~Weight() override = default;
-  // Inline, so that a caller that knows it holds a Weight draws without a virtual call.
   int pick(int) override {
     if (randomNumber == nullptr || !randomNumber->generator) return -1;
     return weightedSearch(randomNumber->generator->next());
   }
+  // For a caller that draws the words itself, a block at a time (WordStream):
+  // prepareWords() once, then pickWord(word) gives what pick() gives when the generator's
+  // next word is word, as long as no weight and not the scale change.
+  void prepareWords() const { prepareSearch(); }
+  int pickWord(std::uint32_t word) const { return preparedSearch(word); }
   std::string_view label(int ball) const override;
 };
 

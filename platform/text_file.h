@@ -18,6 +18,24 @@
 
 namespace platform {
 
+// Memory that starts on a page boundary. The kernel copies from the page cache into such a
+// buffer several times faster than into one that starts a few bytes past a boundary, which
+// is where the allocator puts every large block.
+class PageBuffer {
+ public:
+  // Room for at least bytes; the first kept bytes held stay. Returns data().
+  char* reserve(std::size_t bytes, std::size_t kept);
+  char* data() const { return memory_.get(); }
+  std::size_t capacity() const { return capacity_; }
+
+ private:
+  struct Free {
+    void operator()(char* memory) const;
+  };
+  std::unique_ptr<char[], Free> memory_;
+  std::size_t capacity_ = 0;
+};
+
 // Buffered text output with checked writes. Output collects in a 64 KB buffer and each
 // write(2) holds whole lines only (one line longer than the buffer is the one exception),
 // so runs appending to one file at once never tear each other's lines, and a process
@@ -88,6 +106,11 @@ class TextOut {
   TextOut& operator<<(int value);
   TextOut& operator<<(long value);
   TextOut& operator<<(unsigned value);
+  // Writes whole lines that are already in the file's form (each ending in CR LF, as every
+  // "\n" of << becomes; TextIn::readPlainLines gives such runs) as they are, without the
+  // line-end pass of <<. A large text goes to the file in one write straight from lines,
+  // after what is buffered.
+  TextOut& writeCrLfLines(std::string_view lines);
   // Writes every buffered byte now (in kAppend mode every whole line: the end of a line
   // waits for its line end or close); false when the output has failed.
   bool flush();
@@ -121,7 +144,7 @@ class TextOut {
   std::size_t used_ = 0;
 };
 
-// Buffered text input, read in 64 KB blocks.
+// Buffered text input, read in blocks of kReadBytes into page-aligned memory.
 class TextIn {
  public:
   TextIn();
@@ -152,16 +175,30 @@ class TextIn {
   bool readLine(std::size_t maxChars, std::string& line, bool& tooLong);
   // Reads up to count bytes of text (CR LF given as "\n"); fewer only at the end.
   std::size_t read(char* buffer, std::size_t count);
+  // Up to wanted lines at once, as they lie on disk, when they are plain lines: shorter than
+  // maxChars characters and ended by CR LF, the bytes that a text-mode write of their text
+  // and "\n" makes again. run holds them with their line ends and last the text of the last
+  // one. Returns how many; 0 when the next line is of another kind or the text has ended
+  // (read() and readLine() then go on from the same place). Both views stay valid until the
+  // next read.
+  std::size_t readPlainLines(std::size_t wanted, std::size_t maxChars, std::string_view& run,
+                             std::string_view& last);
   bool failed() const { return failed_; }
+
+  static constexpr std::size_t kReadBytes = 1 << 17;
 
  private:
   bool fill();
+  bool fillBehind();
   int next();
   bool takeLine(std::size_t maxChars, std::string& line, bool skipLong, bool& tooLong);
 
   int fd_ = -1;
   bool failed_ = false;
-  std::unique_ptr<char[]> buffer_;
+  // Each read lands on the page after kHeadroom bytes of room for the unread end of the
+  // block before it.
+  static constexpr std::size_t kHeadroom = 8192;
+  PageBuffer buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 };
@@ -171,6 +208,29 @@ inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The whole file as bytes; false when it cannot be opened or read.
 bool readBinaryFile(const std::string& path, std::string& bytes);
+
+// What the file system shows of a file's contents without reading them: device, inode,
+// size, last modification and last status change (in nanoseconds). A change that comes in
+// the same tick of the file system's clock as a look may leave all of them as they were,
+// so an identity vouches for the contents only when settled: taken a few ticks after the
+// file's last change ("racily clean" otherwise).
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = -1;
+  long long modified = 0;
+  long long changed = 0;
+  bool settled = false;
+};
+// readBinaryFile into page-aligned memory: bytes is the first part of buffer, identity that
+// of the file read (taken before its bytes). False, with both empty, when the file cannot
+// be opened or read.
+bool readBinaryFile(const std::string& path, PageBuffer& buffer, std::string_view& bytes,
+                    FileIdentity& identity);
+// True when name's file shows identity still and identity is settled: the bytes read with
+// it are the file's bytes now. A file replaced, rewritten or removed since gives false.
+bool unchangedSince(const std::string& name, const FileIdentity& identity);
+
 // Replaces the file with bytes as they are, atomically (as TextOut's kReplace, with synced
 // as kReplaceSynced); false, with the old file intact, when it cannot be written whole.
 bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synced = false);

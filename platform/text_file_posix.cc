@@ -7,10 +7,16 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/interrupt_cleanup.h"
 #include "platform/write_all.h"
@@ -46,17 +52,76 @@ int openRegular(const std::string& path, int flags) {
   return openRegular(path, flags, info);
 }
 
-// Reads from fd into bytes[done...] until bytes is full or the file ends; the count read
-// in all, or -1 on an error (EINTR is retried).
-long readInto(int fd, std::string& bytes, std::size_t done) {
-  while (done < bytes.size()) {
-    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+// Reads from fd into data[done...] until size bytes are there or the file ends; the count
+// read in all, or -1 on an error (EINTR is retried).
+long readInto(int fd, char* data, std::size_t size, std::size_t done) {
+  while (done < size) {
+    ssize_t n = ::read(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return -1;
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   return static_cast<long>(done);
+}
+
+constexpr std::size_t kPageBytes = 4096;
+
+std::size_t roundUpToPages(std::size_t bytes) {
+  return (bytes + kPageBytes - 1) / kPageBytes * kPageBytes;
+}
+
+long long nanoseconds(const struct timespec& time) {
+  return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+
+long long realTimeNow() {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return nanoseconds(now);
+}
+
+// How long after a file's last change a change could still leave its times as they were:
+// a few ticks of the coarse clock that stamps files, or 2 s where the times show no part
+// of a second (a file system that counts whole seconds, or two).
+long long racyWindow(const FileIdentity& identity) {
+  constexpr long long kSecond = 1000000000LL;
+  if (identity.modified % kSecond == 0 && identity.changed % kSecond == 0) return 2 * kSecond;
+  static const long long ticks = [] {
+    constexpr long long kTicks = 3;
+    constexpr long long kLeast = 10000000LL;
+    struct timespec tick;
+    if (clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return kLeast;
+    return std::max(kTicks * nanoseconds(tick), kLeast);
+  }();
+  return ticks;
+}
+
+// The identity that info shows, settled when its times lie a racy window before now.
+FileIdentity identityOf(const struct stat& info, long long now) {
+  FileIdentity identity;
+  identity.device = info.st_dev;
+  identity.inode = info.st_ino;
+  identity.size = info.st_size;
+  identity.modified = nanoseconds(info.st_mtim);
+  identity.changed = nanoseconds(info.st_ctim);
+  identity.settled =
+      std::max(identity.modified, identity.changed) + racyWindow(identity) <= now;
+  return identity;
+}
+
+// The first line feed in [at, end), or nullptr. Lines are short, so the bytes are looked
+// at 16 at a time inline, without the cost of a call for each line.
+const char* findLineFeed(const char* at, const char* end) {
+#ifdef __SSE2__
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed));
+    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  return static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
 }
 
 // True when path does not exist (old.st_nlink then 0), or is a regular file this process
@@ -211,6 +276,20 @@ bool writeAll(int fd, const char* data, std::size_t count, WriteFunction write) 
 }
 
 }  // namespace detail
+
+void PageBuffer::Free::operator()(char* memory) const { std::free(memory); }
+
+char* PageBuffer::reserve(std::size_t bytes, std::size_t kept) {
+  if (bytes <= capacity_ && memory_) return data();
+  const std::size_t capacity = roundUpToPages(std::max<std::size_t>(bytes, 1));
+  std::unique_ptr<char[], Free> memory(
+      static_cast<char*>(std::aligned_alloc(kPageBytes, capacity)));
+  if (!memory) throw std::bad_alloc();
+  if (kept > 0) std::memcpy(memory.get(), memory_.get(), std::min(kept, capacity_));
+  memory_ = std::move(memory);
+  capacity_ = capacity;
+  return data();
+}
 
 TextOut::TextOut() = default;
 
@@ -426,6 +505,21 @@ TextOut& TextOut::operator<<(std::string_view text) {
   return *this;
 }
 
+TextOut& TextOut::writeCrLfLines(std::string_view lines) {
+  if (!isOpen() || failed_ || lines.empty()) return *this;
+  // A small text, or one that continues a line begun in the buffer (which must reach the
+  // file in one write with it), is buffered.
+  bool continuesLine = used_ > 0 && buffer_[used_ - 1] != '\n';
+  if (lines.size() < kBufferSize / 4 || continuesLine) {
+    append(lines.data(), lines.size());
+    if (eager_) flush();
+    return *this;
+  }
+  writeAllBuffered();
+  writeOut(lines.data(), lines.size());
+  return *this;
+}
+
 TextOut& TextOut::operator<<(int value) { return *this << static_cast<long>(value); }
 
 TextOut& TextOut::operator<<(long value) { return *this << std::to_string(value); }
@@ -456,8 +550,8 @@ bool TextIn::open(const std::string& path) {
   close();
   fd_ = openRegular(path, O_RDONLY);
   failed_ = false;
-  begin_ = end_ = 0;
-  if (isOpen() && !buffer_) buffer_.reset(new char[TextOut::kBufferSize]);
+  begin_ = end_ = kHeadroom;
+  if (isOpen()) buffer_.reserve(kHeadroom + kReadBytes, 0);
   return isOpen();
 }
 
@@ -469,8 +563,8 @@ bool TextIn::openStream(const std::string& path) {
                   (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode));
   if (!readable) close();
   failed_ = false;
-  begin_ = end_ = 0;
-  if (isOpen() && !buffer_) buffer_.reset(new char[TextOut::kBufferSize]);
+  begin_ = end_ = kHeadroom;
+  if (isOpen()) buffer_.reserve(kHeadroom + kReadBytes, 0);
   return isOpen();
 }
 
@@ -480,20 +574,35 @@ void TextIn::close() {
 }
 
 bool TextIn::skipByteOrderMark() {
-  if (!isOpen() || begin_ != 0 || (end_ == 0 && !fill())) return false;
-  if (std::string_view(buffer_.get(), end_).substr(0, 3) != kByteOrderMark) return false;
-  begin_ = kByteOrderMark.size();
+  if (!isOpen() || begin_ != kHeadroom || (end_ == kHeadroom && !fill())) return false;
+  if (std::string_view(buffer_.data() + begin_, end_ - begin_).substr(0, 3) != kByteOrderMark) {
+    return false;
+  }
+  begin_ += kByteOrderMark.size();
   return true;
 }
 
-// Reads the next block; false at the end of the file or on a read error.
+// Reads the next block onto the page after the headroom; false at the end of the file or
+// on a read error.
 bool TextIn::fill() {
-  begin_ = end_ = 0;
+  begin_ = end_ = kHeadroom;
+  return fillBehind();
+}
+
+// Moves the unread bytes (fewer than kHeadroom) to the end of the headroom and reads the
+// next block behind them; false, with the unread bytes still there, at the end of the file
+// or on a read error.
+bool TextIn::fillBehind() {
+  char* data = buffer_.data();
+  const std::size_t unread = end_ - begin_;
+  std::memmove(data + kHeadroom - unread, data + begin_, unread);
+  begin_ = kHeadroom - unread;
+  end_ = kHeadroom;
   for (;;) {
-    ssize_t n = ::read(fd_, buffer_.get(), TextOut::kBufferSize);
+    ssize_t n = ::read(fd_, data + kHeadroom, kReadBytes);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
-    end_ = static_cast<std::size_t>(n);
+    end_ += static_cast<std::size_t>(n);
     return true;
   }
 }
@@ -501,7 +610,7 @@ bool TextIn::fill() {
 // One raw byte, or -1 at the end.
 int TextIn::next() {
   if (begin_ == end_ && !fill()) return -1;
-  return static_cast<unsigned char>(buffer_[begin_++]);
+  return static_cast<unsigned char>(buffer_.data()[begin_++]);
 }
 
 bool TextIn::readLine(std::size_t maxChars, std::string& line) {
@@ -525,7 +634,7 @@ bool TextIn::takeLine(std::size_t maxChars, std::string& line, bool skipLong, bo
   while (!ended && (tooLong || line.size() <= maxChars + 1)) {
     if (begin_ == end_ && !fill()) break;
     any = true;
-    const char* at = buffer_.get() + begin_;
+    const char* at = buffer_.data() + begin_;
     std::size_t available = end_ - begin_;
     const void* found = std::memchr(at, '\n', available);
     std::size_t run = found == nullptr ? available
@@ -563,7 +672,7 @@ std::size_t TextIn::read(char* buffer, std::size_t count) {
   std::size_t n = 0;
   while (n < count) {
     if (begin_ == end_ && !fill()) break;
-    const char* at = buffer_.get() + begin_;
+    const char* at = buffer_.data() + begin_;
     std::size_t available = std::min(end_ - begin_, count - n);
     const void* found = std::memchr(at, '\r', available);
     std::size_t run = found == nullptr ? available
@@ -586,6 +695,40 @@ std::size_t TextIn::read(char* buffer, std::size_t count) {
   return n;
 }
 
+std::size_t TextIn::readPlainLines(std::size_t wanted, std::size_t maxChars,
+                                   std::string_view& run, std::string_view& last) {
+  run = last = {};
+  if (!isOpen() || failed_) return 0;
+  // A plain line takes at most maxChars + 1 bytes with its CR LF.
+  const std::size_t longest = maxChars + 1;
+  std::size_t at = begin_;
+  std::size_t lastAt = begin_;
+  std::size_t taken = 0;
+  while (taken < wanted) {
+    const char* start = buffer_.data() + at;
+    const std::size_t available = end_ - at;
+    const char* found = findLineFeed(start, start + std::min(available, longest));
+    if (found == nullptr) {
+      // A line that goes on past the block: the block behind it is read when no line is
+      // taken yet and the line fits before it; a longer line is no plain line.
+      if (taken > 0 || available >= longest || available >= kHeadroom) break;
+      const bool more = fillBehind();
+      at = begin_;
+      if (!more) break;
+      continue;
+    }
+    const std::size_t length = static_cast<std::size_t>(found - start);
+    if (length == 0 || start[length - 1] != '\r') break;
+    lastAt = at;
+    at += length + 1;
+    ++taken;
+  }
+  run = std::string_view(buffer_.data() + begin_, at - begin_);
+  if (taken > 0) last = std::string_view(buffer_.data() + lastAt, at - lastAt - 2);
+  begin_ = at;
+  return taken;
+}
+
 bool readBinaryFile(const std::string& path, std::string& bytes) {
   bytes.clear();
   struct stat info;
@@ -596,14 +739,48 @@ bool readBinaryFile(const std::string& path, std::string& bytes) {
   // steps, a file that shrank ends early.
   constexpr std::size_t kStep = 65536;
   bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-  long done = readInto(fd, bytes, 0);
+  long done = readInto(fd, bytes.data(), bytes.size(), 0);
   while (done >= 0 && static_cast<std::size_t>(done) == bytes.size()) {
     bytes.resize(bytes.size() + kStep);
-    done = readInto(fd, bytes, static_cast<std::size_t>(done));
+    done = readInto(fd, bytes.data(), bytes.size(), static_cast<std::size_t>(done));
   }
   ::close(fd);
   bytes.resize(done < 0 ? 0 : static_cast<std::size_t>(done));
   return done >= 0;
+}
+
+bool readBinaryFile(const std::string& path, PageBuffer& buffer, std::string_view& bytes,
+                    FileIdentity& identity) {
+  bytes = {};
+  identity = {};
+  // The clock first: a change after it gets times that no settled identity shows.
+  const long long now = realTimeNow();
+  struct stat info;
+  int fd = openRegular(path, O_RDONLY, info);
+  if (fd < 0) return false;
+  // As the string form: the size the file has and one byte more, then on in steps.
+  constexpr std::size_t kStep = 65536;
+  std::size_t size = static_cast<std::size_t>(info.st_size) + 1;
+  long done = readInto(fd, buffer.reserve(size, 0), size, 0);
+  while (done >= 0 && static_cast<std::size_t>(done) == size) {
+    size += kStep;
+    done = readInto(fd, buffer.reserve(size, static_cast<std::size_t>(done)), size,
+                    static_cast<std::size_t>(done));
+  }
+  ::close(fd);
+  if (done < 0) return false;
+  bytes = std::string_view(buffer.data(), static_cast<std::size_t>(done));
+  identity = identityOf(info, now);
+  return true;
+}
+
+bool unchangedSince(const std::string& name, const FileIdentity& identity) {
+  struct stat info;
+  if (!identity.settled || stat(name.c_str(), &info) != 0) return false;
+  const FileIdentity now = identityOf(info, 0);
+  return now.device == identity.device && now.inode == identity.inode &&
+         now.size == identity.size && now.modified == identity.modified &&
+         now.changed == identity.changed;
 }
 
 bool writeBinaryFile(const std::string& path, std::string_view bytes, bool synced) {

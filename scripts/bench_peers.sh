@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# The three speed jobs side by side with their peers (../shared/bench/README.md), in one
-# run on this machine: the pick run of 1,000,000 lines against py_pick.py, fenly -k20000
-# against py_fenly.py, and morvik on a 100 MB text against cat. Each side runs 3 times,
-# alternating; the medians give the ratios, and the peak memory (/usr/bin/time) is shown.
-# It builds nothing: the programs come from the bin folder given (default build/bin).
+# The three speed jobs side by side with their peers, in one run on this machine: the pick
+# run of 1,000,000 lines against py_pick.py, fenly -k20000 against py_fenly.py, and morvik
+# on a 100 MB text against cat, once with fenly's 32 KB fenly.txt and once with the 768 KB
+# one that tarvo writes. Each side runs 3 times, alternating; the medians give the ratios,
+# and the peak memory (/usr/bin/time) is shown. The Python peers are the project's own
+# (scripts/peers/), the same jobs written plainly; another folder holding py_pick.py and
+# py_fenly.py can be given instead. It builds nothing: the programs come from the bin
+# folder given (default build/bin).
 # Usage: scripts/bench_peers.sh [bin-dir] [peer-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$here/build/bin}" && pwd)
-# The peers sit in ../shared/bench beside the checkout (or beside a worktree's parent).
-default_peers=$here/../shared/bench
-[ -d "$default_peers" ] || default_peers=$here/../../shared/bench
-peers=$(cd "${2:-$default_peers}" && pwd)
+peers=$(cd "${2:-$here/scripts/peers}" && pwd)
 for program in tarvo fenly morvik; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program (build it first)" >&2; exit 1; }
 done
@@ -55,8 +55,8 @@ job() {
   done
   ours_us=$(median "${ours[@]}")
   peer_us=$(median "${theirs[@]}")
-  printf '%-34s %8.3f s  %7d KB peak\n' "$name" "$(seconds "$ours_us")" "$ours_kb"
-  printf '%-34s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" "$(seconds "$peer_us")" "$peer_kb"
+  printf '%-48s %8.3f s  %7d KB peak\n' "$name" "$(seconds "$ours_us")" "$ours_kb"
+  printf '%-48s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" "$(seconds "$peer_us")" "$peer_kb"
 }
 
 seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1000000 }'; }
@@ -77,19 +77,30 @@ job "fenly -k20000" "$work/fenly" 'rm -f fenly.txt py_fenly.txt' -- \
   "$bin/fenly" -k20000 -- python3 "$peers/py_fenly.py"
 fenly_ratio=$(ratio "$peer_us" "$ours_us")
 
-# morvik: 100 MB of 56-byte lines and CR LF, a header every 30 lines, fenly.txt present.
+# morvik: 100 MB of 56-byte lines and CR LF, a header every 30 lines, fenly.txt present:
+# fenly's default 32 KB one, then the 768 KB one that tarvo writes when it needs the file
+# (seed 123456, From 0, MT19937: fenly writes the same bytes with -s123456 -f400 -k768).
 mkdir "$work/morvik"
 cd "$work/morvik"
 line=$(printf '%-55s.' "01 a line of the source text for the speed job")
 (yes "$line" || true) | head -n $(( 100 * 1024 * 1024 / 58 )) | sed 's/$/\r/' >big.txt
 printf '1 Name 2010/05/08(Sat) 12:34:56.78 ID:abcdefgh\r\n' >morvik.txt
-"$bin/fenly" >/dev/null 2>&1
-[ -s fenly.txt ] || { echo "fenly wrote no fenly.txt" >&2; exit 1; }
-job "morvik -r- big.txt ($(( $(stat -c %s big.txt) / 1000000 )) MB)" "$work/morvik" \
-  'rm -f who[0-9]*.txt out' -- "$bin/morvik" -r- big.txt -- sh -c 'cat big.txt >out'
+megabytes=$(( $(stat -c %s big.txt) / 1000000 ))
+morvik_job() {
+  local size=$1
+  shift
+  "$bin/fenly" "$@" >/dev/null 2>&1
+  [ -s fenly.txt ] || { echo "fenly wrote no fenly.txt" >&2; exit 1; }
+  job "morvik -r- big.txt ($megabytes MB, $size)" "$work/morvik" 'rm -f who[0-9]*.txt out' -- \
+    "$bin/morvik" -r- big.txt -- sh -c 'cat big.txt >out'
+}
+morvik_job "32 KB fenly.txt"
 morvik_ratio=$(ratio "$ours_us" "$peer_us")
+morvik_job "768 KB fenly.txt" -s123456 -f400 -k768
+morvik768_ratio=$(ratio "$ours_us" "$peer_us")
 
 echo
-echo "pick run: ${pick_ratio}x the speed of py_pick.py (goal >= 60x)"
-echo "fenly:    ${fenly_ratio}x the speed of py_fenly.py (goal >= 80x)"
-echo "morvik:   ${morvik_ratio}x the time of cat (goal <= 3x)"
+echo "pick run: ${pick_ratio}x the speed of py_pick.py (goal >= 120x)"
+echo "fenly:    ${fenly_ratio}x the speed of py_fenly.py (goal >= 100x)"
+echo "morvik:   ${morvik_ratio}x the time of cat with the 32 KB fenly.txt (goal <= 2.5x),"
+echo "          ${morvik768_ratio}x with the 768 KB one (goal <= 3x)"

@@ -13,6 +13,15 @@ static void BM_OurMt19937(benchmark::State& state) {
 }
 BENCHMARK(BM_OurMt19937);
 
+// The same words a block at a time, through the generator's block interface.
+static void BM_OurMt19937Blocks(benchmark::State& state) {
+  MT mt(123456);
+  WordStream words(mt);
+  for (auto _ : state) benchmark::DoNotOptimize(words.next());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OurMt19937Blocks);
+
 static void BM_StdMt19937(benchmark::State& state) {
   std::mt19937 engine(5489u);
   for (auto _ : state) benchmark::DoNotOptimize(engine());

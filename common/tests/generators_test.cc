@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "common/mt19937.h"
 #include "common/prng.h"
@@ -67,6 +70,54 @@ TEST(MT, DropsFourHundredAndSharesOneState) {
   MT second(123456);  // reseeds the one state under the first generator too
   EXPECT_EQ(first.next(), after400[0]);
   EXPECT_EQ(second.next(), after400[1]);
+}
+
+// Takes of many sizes, mixed with single draws, across the ends of blocks: the words come
+// in the order of genrand_int32, and a take never skips a word that was not shown.
+TEST(Mt19937, BlockInterfaceDrawsAsSingleDrawsDo) {
+  init_genrand(5489u);
+  std::mt19937 standard;
+  const std::size_t takes[] = {0, 1, 623, 5, 624, 1000, 19, 400, 7};
+  for (int round = 0; round < 20; ++round) {
+    for (std::size_t want : takes) {
+      std::span<const std::uint32_t> shown = genrand_upcoming();
+      ASSERT_FALSE(shown.empty());
+      ASSERT_LE(shown.size(), 624u);
+      std::size_t count = std::min(want, shown.size());
+      for (std::size_t k = 0; k < count; ++k) ASSERT_EQ(shown[k], standard()) << round;
+      genrand_take(count);
+      ASSERT_EQ(genrand_int32(), standard()) << round;
+    }
+  }
+  // Asking to take more than was shown draws only what was shown.
+  std::size_t shown = genrand_upcoming().size();
+  genrand_take(shown + 50);
+  standard.discard(shown);
+  EXPECT_EQ(genrand_int32(), standard());
+}
+
+// A stream hands out the generator's own sequence and, once closed, leaves the generator
+// right after the last word it handed out; for MT, Xorshift and a seed's discards alike.
+TEST(WordStream, HandsOutTheWordsOfNextAndDrawsExactlyThose) {
+  for (std::size_t handedOut : {0u, 1u, 255u, 256u, 257u, 623u, 624u, 625u, 3000u}) {
+    Xorshift reference(3);
+    Xorshift drawn(3);
+    {
+      WordStream words(drawn);
+      for (std::size_t k = 0; k < handedOut; ++k) ASSERT_EQ(words.next(), reference.next());
+    }
+    EXPECT_EQ(drawn.next(), reference.next()) << handedOut;
+    EXPECT_EQ(drawn.w, reference.w);
+
+    seedMt(777, 400);
+    std::vector<std::uint32_t> expected(handedOut + 1);
+    for (std::uint32_t& word : expected) word = genrand_int32();
+    MT mt(777);
+    WordStream words(mt);
+    for (std::size_t k = 0; k < handedOut; ++k) ASSERT_EQ(words.next(), expected[k]);
+    words.close();
+    EXPECT_EQ(mt.next(), expected[handedOut]) << handedOut;
+  }
 }
 
 TEST(Xorshift, StartsFromFixedWordsAndSkipsSeedOutputs) {

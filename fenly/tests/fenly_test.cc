@@ -155,6 +155,26 @@ TEST(Fenly, ByteCountsFollowTheBudgetRule) {
   EXPECT_EQ(fileBytes("fenly.csv").size(), 5u + 19);
 }
 
+// The numbers are written a whole line at a time where the budget lets all of a line out,
+// and taken from the generator a block of 624 at a time: sizes whose budget ends at every
+// point of a line, and idling counts that put a block's end anywhere in a line, give the
+// file of the rule, in both forms.
+TEST(Fenly, EveryEndOfTheBudgetAndOfABlock) {
+  ScratchDir dir;
+  for (int kilobytes : {1, 2, 3, 5, 7, 11, 13, 17, 19, 31, 64}) {
+    for (int idling : {0, 1, 7, 19, 400, 623, 624}) {
+      for (bool csv : {false, true}) {
+        std::string args = "-k" + std::to_string(kilobytes) + " -f" + std::to_string(idling) +
+                           (csv ? " -c" : "");
+        ASSERT_EQ(fenly(args), 0);
+        ASSERT_EQ(fileBytes(csv ? "fenly.csv" : "fenly.txt"),
+                  expected(12345, idling, 1, 37, kilobytes, csv, false))
+            << args;
+      }
+    }
+  }
+}
+
 TEST(Fenly, StandardOutputWithR) {
   ScratchDir dir;
   ASSERT_EQ(fenly("-r -c -k1"), 0);

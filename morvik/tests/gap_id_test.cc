@@ -1,11 +1,16 @@
 #include "morvik/gap_id.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "morvik_test.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -106,9 +111,10 @@ TEST_F(GapIdTest, MissingFileGivesNoIdAndKeepsTheGenerator) {
   EXPECT_EQ(gap->error, "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
 }
 
-// The parse is kept between IDs only while the bytes stay the same: a file rewritten
-// with other numbers of the same size, or emptied, is seen at the next ID.
-TEST_F(GapIdTest, RereadsTheFileForEveryId) {
+// A file changed in the same clock tick as the read before (here each change follows
+// at once) is read again for every ID: a rewrite with other numbers of the same size,
+// or an emptied file, is seen at the next ID.
+TEST_F(GapIdTest, RereadsAFileJustChanged) {
   fixGenerator(0);
   putFile("fenly.txt", kTenNumbers);
   EXPECT_EQ(gap->nextID(), " ID:/3bE6Kyc");
@@ -118,6 +124,53 @@ TEST_F(GapIdTest, RereadsTheFileForEveryId) {
   putFile("fenly.txt", "");
   EXPECT_EQ(gap->nextID(), "");
   EXPECT_EQ(gap->error, "fenly.txt: count == 0");
+}
+
+// Waits until the file system vouches for fenly.txt as read now (its times a few clock
+// ticks old), so that the next ID keeps its parse unless the file changes.
+void waitUntilSettled() {
+  platform::PageBuffer buffer;
+  std::string_view bytes;
+  platform::FileIdentity identity;
+  for (int wait = 0; wait < 200 && !identity.settled; ++wait) {
+    if (wait > 0) usleep(5000);
+    ASSERT_TRUE(platform::readBinaryFile("fenly.txt", buffer, bytes, identity));
+  }
+  ASSERT_TRUE(identity.settled);
+}
+
+// A file replaced during a run is used from the next ID on, however it is replaced, also
+// when the ID before kept the parse of a file that had settled, and when the change
+// follows right after that ID.
+TEST_F(GapIdTest, AReplacedFileIsUsedFromTheNextIdOn) {
+  const std::string other = "09 08 07 06 05 04 03 02 01 00 \r\n";
+  struct Replacement { const char* name; std::function<void()> apply; };
+  const Replacement replacements[] = {
+      {"same size rewritten in place", [&] {
+         int fd = open("fenly.txt", O_WRONLY);
+         ASSERT_EQ(pwrite(fd, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+         close(fd);
+       }},
+      {"truncated and written", [&] { putFile("fenly.txt", other); }},
+      {"renamed over", [&] {
+         putFile("new.txt", other);
+         ASSERT_EQ(rename("new.txt", "fenly.txt"), 0);
+       }},
+      {"removed and created", [&] {
+         ASSERT_EQ(unlink("fenly.txt"), 0);
+         putFile("fenly.txt", other);
+       }},
+  };
+  for (const Replacement& replacement : replacements) {
+    gap = std::make_unique<GapID>();
+    fixGenerator(0);
+    putFile("fenly.txt", kTenNumbers);
+    waitUntilSettled();
+    EXPECT_EQ(gap->nextID(), " ID:/3bE6Kyc") << replacement.name;
+    EXPECT_EQ(gap->nextID(), " ID:3bE6Kych") << replacement.name;
+    replacement.apply();
+    EXPECT_EQ(gap->nextID(), " ID:cyK6Eb3/") << replacement.name;
+  }
 }
 
 TEST_F(GapIdTest, FileWithoutNumbersGivesNoId) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 
 #include "common/prng.h"
@@ -37,5 +38,16 @@ class StubGenerator : public PRNG {
     words.pop_front();
     return w;
   }
+  // One word at a time: the one next() gives.
+  std::span<const std::uint32_t> upcoming() override {
+    shown_ = words.empty() ? 0 : words.front();
+    return {&shown_, 1};
+  }
+  void take(std::size_t count) override {
+    if (count > 0) next();
+  }
   std::deque<std::uint32_t> words;
+
+ private:
+  std::uint32_t shown_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "common/testing/scratch_dir.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
+#include "picking/run_steps.h"
 #include "picking/tests/engine_fixture.h"
 #include "platform/clock.h"
 
@@ -72,8 +73,9 @@ class PickRun : public ::testing::Test {
 // Seven distinct balls a line from MT19937 words, computed apart from the engine: the
 // first ball whose running weight sum w satisfies w * 2^32 >= r * sum (exact in integers).
 std::string expectedWeightLines(const std::array<int, 37>& weights, int seed, int discards,
-                                int lines) {
+                                int lines, long* draws = nullptr) {
   seedMt(seed, 400 + discards);
+  if (draws != nullptr) *draws = 0;
   long long sum = 0;
   for (int w : weights) sum += w;
   std::string text;
@@ -81,6 +83,7 @@ std::string expectedWeightLines(const std::array<int, 37>& weights, int seed, in
     std::set<int> balls;
     while (balls.size() < 7) {
       unsigned long long r = genrand_int32();
+      if (draws != nullptr) ++*draws;
       long long running = 0;
       for (int ball = 1; ball <= 37; ++ball) {
         running += weights[ball - 1];
@@ -130,6 +133,27 @@ TEST_F(PickRun, WeightLinesMatchAnIndependentDraw) {
   EXPECT_EQ(fileBytes("pic2-4-5.txt"), lines);
   EXPECT_EQ(fileBytes("TV.LOG"), std::string(kHeader) + " / Adding 30 lines...\r\n" + lines +
                                      kHeader + " / Adding 30 lines...\r\n" + lines);
+}
+
+// A run of many lines goes over hundreds of the generator's blocks of words, through
+// many batches of lines handed to the files and round the 4224 zero entries many times:
+// every word is used once and in order, the generator is left right after the last word
+// used, and each wrap of the draw index gives its boundary line.
+TEST_F(PickRun, ALongWeightRunUsesEveryWordOnceAcrossBlocksAndBatches) {
+  std::array<int, 37> weights;
+  for (int ball = 1; ball <= 37; ++ball) weights[ball - 1] = ball;
+  putFile("tarvo.csv", canonicalCsv(asText(weights), "0", "TV.LOG", "20000", "123456"));
+  RunResult result = run();
+  ASSERT_EQ(result.code, RunResult::PICKED);
+  std::uint32_t afterRun = genrand_int32();
+  long draws = 0;
+  const std::string lines = expectedWeightLines(weights, 123456, 0, 20000, &draws);
+  EXPECT_EQ(fileBytes(result.outputName), lines);
+  EXPECT_EQ(fileBytes("TV.LOG"), std::string(kHeader) + " / Adding 20000 lines...\r\n" + lines);
+  EXPECT_EQ(afterRun, genrand_int32());
+  std::string wraps;
+  for (long k = 0; k < draws / kZeroTableSize; ++k) wraps += "u >= table_size\r\n";
+  EXPECT_EQ(fileBytes("boundary.txt"), wraps);
 }
 
 TEST_F(PickRun, WeightFromOutsideTheZeroTableAndTheClockSeed) {

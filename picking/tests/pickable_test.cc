@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/testing/scratch_dir.h"
 #include "picking/random_number.h"
@@ -106,6 +108,53 @@ TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
       std::uint32_t r = next();
       ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
     }
+  }
+}
+
+// The search answers from a table of the words' top bits, comparing only in the buckets
+// that straddle a boundary between two balls: every bucket's first and last word, and the
+// words on both sides of every boundary (found by halving the straddling stretches), give
+// what the rule gives.
+TEST(WeightedSearch, AgreesWithTheRuleAtEveryBucketEdgeAndBallBoundary) {
+  std::array<double, 37> rising, equal, sparse, wide, falling;
+  for (int ball = 1; ball <= 37; ++ball) {
+    rising[ball - 1] = ball;  // the weights of the speed job
+    equal[ball - 1] = 1;
+    sparse[ball - 1] = ball % 5 == 0 ? ball : 0;
+    wide[ball - 1] = ball == 20 ? 1e12 : (ball % 3 == 0 ? 1e-9 : 0.5);
+    falling[ball - 1] = ball == 10 ? -50 : 3;
+  }
+  for (const auto* weights : {&rising, &equal, &sparse, &wide, &falling}) {
+    StubbedWeight w(*weights);
+    auto check = [&](std::uint32_t r) {
+      return w.pick(r) == referenceSearch(*weights, w.chooser.scale, r);
+    };
+    // The rule's answers never fall as the word grows: a stretch whose ends agree is
+    // one answer throughout; one whose ends differ holds a boundary, found by halving.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> stretches;
+    for (std::uint64_t first = 0; first < (std::uint64_t{1} << 32); first += 1u << 20) {
+      stretches.emplace_back(static_cast<std::uint32_t>(first),
+                             static_cast<std::uint32_t>(first + (1u << 20) - 1));
+    }
+    int boundaries = 0;
+    while (!stretches.empty()) {
+      auto [low, high] = stretches.back();
+      stretches.pop_back();
+      ASSERT_TRUE(check(low)) << low;
+      ASSERT_TRUE(check(high)) << high;
+      double scale = w.chooser.scale;
+      if (referenceSearch(*weights, scale, low) == referenceSearch(*weights, scale, high)) {
+        continue;
+      }
+      if (high - low == 1) {
+        ++boundaries;
+        continue;
+      }
+      std::uint32_t middle = low + (high - low) / 2;
+      stretches.emplace_back(low, middle);
+      stretches.emplace_back(middle, high);
+    }
+    EXPECT_GT(boundaries, 0);
   }
 }
 

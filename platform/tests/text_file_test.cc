@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -152,12 +154,19 @@ TEST(BinaryFile, RoundTripsEveryByte) {
   ASSERT_TRUE(platform::readBinaryFile("b.bin", back));
   EXPECT_EQ(back, bytes);
   EXPECT_FALSE(platform::readBinaryFile("missing.bin", back));
+  // The same into page-aligned memory, kept from one read to the next.
+  platform::PageBuffer buffer;
+  std::string_view view;
+  platform::FileIdentity identity;
   for (std::size_t size : {0, 1, 65535, 65536, 65537, 800000}) {
     std::string sized(size, 'x');
     if (size > 0) sized.back() = 'y';
     putFile("s.bin", sized);
     ASSERT_TRUE(platform::readBinaryFile("s.bin", back)) << size;
     EXPECT_EQ(back, sized) << size;
+    ASSERT_TRUE(platform::readBinaryFile("s.bin", buffer, view, identity)) << size;
+    EXPECT_TRUE(view == sized) << size;
+    EXPECT_EQ(identity.size, static_cast<long long>(size));
   }
 }
 
@@ -168,6 +177,12 @@ TEST(BinaryFile, ReadsOnPastTheSizeToTheEnd) {
   ASSERT_TRUE(platform::readBinaryFile("/proc/self/status", status));
   EXPECT_NE(status.find("Name:"), std::string::npos);
   EXPECT_EQ(status.back(), '\n');
+  platform::PageBuffer buffer;
+  std::string_view view;
+  platform::FileIdentity identity;
+  ASSERT_TRUE(platform::readBinaryFile("/proc/self/status", buffer, view, identity));
+  EXPECT_NE(view.find("Name:"), std::string::npos);
+  EXPECT_EQ(view.back(), '\n');
 }
 
 // Every mode over an old file, and what close leaves.
@@ -331,6 +346,33 @@ TEST(TextOut, WritesWholeLinesOnly) {
   out << "\n";
   EXPECT_TRUE(out.close());
   EXPECT_EQ(fileBytes("a.txt"), expected + longLine + "\r\n");
+}
+
+// Lines already in the file's form go out as they are, in order with what << wrote: small
+// ones and one that continues a line begun in the buffer through the buffer, large ones
+// in one write straight from the caller's text; in every mode.
+TEST(TextOut, WritesLinesInTheFilesFormAsTheyAre) {
+  ScratchDir dir;
+  std::string big;
+  for (int i = 0; big.size() < platform::TextOut::kBufferSize; ++i) {
+    big += "line " + std::to_string(i) + "\r\n";
+  }
+  const std::string expected = "head\r\none\r\nhalf" + big + big + "tail\r\n";
+  putFile("log.txt", "old\r\n");
+  for (auto mode : {platform::TextOut::Mode::kTruncate, platform::TextOut::Mode::kAppend,
+                    platform::TextOut::Mode::kReplace}) {
+    std::string name = mode == platform::TextOut::Mode::kAppend ? "log.txt" : "a.txt";
+    platform::TextOut out(name, mode);
+    out << "head\n";
+    out.writeCrLfLines("one\r\n");
+    out << "half";
+    out.writeCrLfLines(big);
+    out.writeCrLfLines(big);
+    out.writeCrLfLines("");
+    out << "tail\n";
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(fileBytes(name), (name == "log.txt" ? "old\r\n" : "") + expected);
+  }
 }
 
 // Eight processes append lines of many lengths to one file at once: every line of the
@@ -675,18 +717,18 @@ TEST(Files, NonRegularNamesCannotBeOpened) {
 
 TEST(TextIn, ReadsLinesAcrossBlocks) {
   ScratchDir dir;
-  // Lines that straddle the 64 KB blocks, one with its CR LF cut between two blocks.
+  // Lines that straddle the blocks read, one with its CR LF cut between two blocks.
   std::string bytes;
   std::vector<std::string> lines;
-  for (int i = 0; bytes.size() < 3 * platform::TextOut::kBufferSize; ++i) {
+  for (int i = 0; bytes.size() < 3 * platform::TextIn::kReadBytes; ++i) {
     std::string line(static_cast<std::size_t>((i * 131) % 5000), static_cast<char>('a' + i % 26));
     lines.push_back(line);
     bytes += line + "\r\n";
   }
-  std::string cut(platform::TextOut::kBufferSize - 1, 'z');
+  std::string cut(platform::TextIn::kReadBytes - 1, 'z');
   bytes = cut + "\r\n" + bytes;
   lines.insert(lines.begin(), cut);
-  EXPECT_EQ(readAll(bytes, 70000), lines);
+  EXPECT_EQ(readAll(bytes, 2 * platform::TextIn::kReadBytes), lines);
   putFile("in.txt", bytes);
   platform::TextIn in("in.txt");
   std::string text(bytes.size(), '\0');
@@ -694,6 +736,145 @@ TEST(TextIn, ReadsLinesAcrossBlocks) {
   std::string expected;
   for (const std::string& line : lines) expected += line + "\n";
   EXPECT_EQ(text, expected);
+}
+
+// What one take of plain lines holds and where it stops; the text after it reads as before.
+TEST(TextIn, PlainLinesGoOverAsTheyLieOnDisk) {
+  ScratchDir dir;
+  struct Case { const char* name; std::string bytes; std::size_t wanted; std::string run;
+                std::string last; std::string rest; };
+  // Plain lines here are shorter than 4 characters.
+  const Case cases[] = {
+      {"crlf lines", "ab\r\ncd\r\nef\r\n", 9, "ab\r\ncd\r\nef\r\n", "ef", ""},
+      {"as many as wanted", "ab\r\ncd\r\nef\r\n", 2, "ab\r\ncd\r\n", "cd", "ef\n"},
+      {"a lone lf stops", "ab\r\ncd\nef\r\n", 9, "ab\r\n", "ab", "cd\nef\n"},
+      {"a lone lf first", "\nab\r\n", 9, "", "", "\nab\n"},
+      {"cr cr lf: a cr in the text", "a\r\r\nb\r\n", 9, "a\r\r\nb\r\n", "b", ""},
+      {"a line of 4 stops", "abc\r\nabcd\r\n", 9, "abc\r\n", "abc", "abcd\n"},
+      {"no end at the end", "ab\r\ncd", 9, "ab\r\n", "ab", "cd"},
+      {"a cr at the end", "ab\r\ncd\r", 9, "ab\r\n", "ab", "cd\r"},
+      {"empty lines", "\r\n\r\nx\n", 9, "\r\n\r\n", "", "x\n"},
+      {"empty file", "", 9, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    putFile("in.txt", c.bytes);
+    platform::TextIn in("in.txt");
+    std::string_view run, last;
+    std::size_t taken = in.readPlainLines(c.wanted, 4, run, last);
+    EXPECT_EQ(taken, static_cast<std::size_t>(std::count(c.run.begin(), c.run.end(), '\n')))
+        << c.name;
+    EXPECT_EQ(run, c.run) << c.name;
+    EXPECT_EQ(last, c.last) << c.name;
+    std::string rest(c.bytes.size(), '\0');
+    rest.resize(in.read(rest.data(), rest.size()));
+    EXPECT_EQ(rest, c.rest) << c.name;
+  }
+}
+
+// Taken in runs across many blocks, plain lines give the file back byte for byte, also
+// where a block ends inside a line or between its CR and LF.
+TEST(TextIn, PlainLinesAcrossBlocks) {
+  ScratchDir dir;
+  std::string bytes;
+  while (bytes.size() + 102 < platform::TextIn::kReadBytes) bytes += std::string(100, 'a') + "\r\n";
+  // The CR ends the first block, its LF begins the next.
+  bytes += std::string(platform::TextIn::kReadBytes - 1 - bytes.size(), 'b') + "\r\n";
+  for (int i = 0; bytes.size() < 3 * platform::TextIn::kReadBytes; ++i) {
+    const std::size_t length = static_cast<std::size_t>((i * 131) % 4000);
+    bytes += std::string(length, static_cast<char>('c' + i % 20)) + "\r\n";
+  }
+  putFile("in.txt", bytes);
+  platform::TextIn in("in.txt");
+  std::string copy;
+  std::string_view run, last;
+  while (std::size_t taken = in.readPlainLines(7, 4223, run, last)) {
+    ASSERT_LE(taken, 7u);
+    // last is the text of the run's last line: the bytes before its CR LF, after the LF
+    // before it.
+    const std::size_t before = run.rfind('\n', run.size() - 2);
+    const std::size_t lastStart = before == std::string_view::npos ? 0 : before + 1;
+    EXPECT_EQ(last, run.substr(lastStart, run.size() - 2 - lastStart));
+    copy += run;
+  }
+  EXPECT_EQ(copy.size(), bytes.size());
+  EXPECT_TRUE(copy == bytes);
+}
+
+// The identity of a file read whole, once its times have settled.
+platform::FileIdentity settledIdentity(const std::string& name) {
+  platform::PageBuffer buffer;
+  std::string_view bytes;
+  platform::FileIdentity identity;
+  for (int wait = 0; wait < 200; ++wait) {
+    EXPECT_TRUE(platform::readBinaryFile(name, buffer, bytes, identity));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data()) % 4096, 0u);
+    if (identity.settled) break;
+    usleep(5000);
+  }
+  EXPECT_TRUE(identity.settled);
+  return identity;
+}
+
+// A file left alone stays unchanged; every way of changing or replacing it shows, also
+// one that keeps its size and its inode.
+TEST(FileIdentity, ChangesAndReplacementsShow) {
+  ScratchDir dir;
+  struct Change { const char* name; void (*apply)(); };
+  const Change changes[] = {
+      {"same size in place", [] {
+         int fd = open("f.txt", O_WRONLY);
+         ASSERT_EQ(pwrite(fd, "9", 1, 0), 1);
+         close(fd);
+       }},
+      {"truncate and write", [] { putFile("f.txt", "9123456789"); }},
+      {"rename over", [] {
+         putFile("g.txt", "9123456789");
+         ASSERT_EQ(rename("g.txt", "f.txt"), 0);
+       }},
+      {"unlink and create", [] {
+         ASSERT_EQ(unlink("f.txt"), 0);
+         putFile("f.txt", "9123456789");
+       }},
+      {"times put back", [] {
+         struct stat info;
+         ASSERT_EQ(stat("f.txt", &info), 0);
+         int fd = open("f.txt", O_WRONLY);
+         ASSERT_EQ(pwrite(fd, "9", 1, 0), 1);
+         close(fd);
+         const struct timespec times[2] = {info.st_atim, info.st_mtim};
+         ASSERT_EQ(utimensat(AT_FDCWD, "f.txt", times, 0), 0);
+       }},
+      {"removed", [] { ASSERT_EQ(unlink("f.txt"), 0); }},
+  };
+  for (const Change& change : changes) {
+    putFile("f.txt", "0123456789");
+    const platform::FileIdentity identity = settledIdentity("f.txt");
+    EXPECT_TRUE(platform::unchangedSince("f.txt", identity)) << change.name;
+    change.apply();
+    EXPECT_FALSE(platform::unchangedSince("f.txt", identity)) << change.name;
+  }
+}
+
+// A file whose times are not yet a few clock ticks old (here: ahead of the clock) is read
+// again every time: a change in the same tick could keep its times.
+TEST(FileIdentity, AFileChangedJustNowIsNotVouchedFor) {
+  ScratchDir dir;
+  putFile("f.txt", "0123456789");
+  struct timespec ahead;
+  clock_gettime(CLOCK_REALTIME, &ahead);
+  ahead.tv_sec += 60;
+  const struct timespec times[2] = {ahead, ahead};
+  ASSERT_EQ(utimensat(AT_FDCWD, "f.txt", times, 0), 0);
+  platform::PageBuffer buffer;
+  std::string_view bytes;
+  platform::FileIdentity identity;
+  ASSERT_TRUE(platform::readBinaryFile("f.txt", buffer, bytes, identity));
+  EXPECT_EQ(bytes, "0123456789");
+  EXPECT_FALSE(identity.settled);
+  EXPECT_FALSE(platform::unchangedSince("f.txt", identity));
+  EXPECT_FALSE(platform::readBinaryFile("missing.txt", buffer, bytes, identity));
+  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(platform::unchangedSince("missing.txt", identity));
 }
 
 TEST(BinaryFile, WritesInPlaceAndReadsExactPieces) {
