@@ -96,9 +96,9 @@ void PictureEditor::mouseDown(int x, int y) {
 
 void PictureEditor::jumpToMouse(int x, int y) {
   if (state_.cellWidth <= 0 || state_.cellHeight <= 0) return;
-  int gridWidth = state_.cellWidth * Picture::kSide + 12;
-  int gridHeight = state_.cellHeight * Picture::kSide + 12;
-  if (!(0 < x && x < gridWidth && 0 < y && y < gridHeight)) return;
+  bool onGrid = 0 < x && x < gridExtent(state_.cellWidth) && 0 < y &&
+                y < gridExtent(state_.cellHeight);
+  if (!onGrid) return;
   if (!moveCursorToPixel(x, y)) return;
   showCursor();
   push(UndoKind::kCursorMove);

@@ -20,6 +20,10 @@
 // The change flags of the last decoded undo image, one per picture cell.
 extern Picture changeMap;
 
+// The grid's width (or height) in pixels for a cell width (or height): its 40 cells and
+// the 12 pixels beyond them. A click or a Jump there counts for the grid.
+inline int gridExtent(int cellSide) { return cellSide * Picture::kSide + 12; }
+
 // What the editor copies from the run's options when it is made.
 struct EditorSettings {
   int cellHeight = 9;

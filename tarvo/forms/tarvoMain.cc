@@ -20,8 +20,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kGridCells = 40;
-constexpr int kGridMargin = 12;  // the grid is this much wider and higher than its cells
+constexpr int kGridCells = Picture::kSide;
 constexpr int kStatusHeight = 20;
 
 // The outer sizes of the cell classes 1 and 3, indexed by the cell width.
@@ -284,8 +283,8 @@ void TForm1::buildMenu() {
 // The table's size wherever it holds the grid, the status line and the menu bar (whose
 // rows the layer wraps to the width); otherwise just large enough, never below the table.
 void TForm1::applySizes(const EditorSettings& settings) {
-  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
-  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
+  int gridWidth = gridExtent(settings.cellWidth);
+  int gridHeight = gridExtent(settings.cellHeight);
   WindowSize table = tableWindowSize(settings.cellClass, settings.cellWidth);
   setWidth(std::max(table.width, gridWidth + 2 * kFrameSide));
   setHeight(table.height);
@@ -381,10 +380,7 @@ void TForm1::Corner1Click(TObject*) { editor_->corner(); }
 
 void TForm1::Diagonal1Click(TObject*) { editor_->diagonal(); }
 
-void TForm1::End1Click(TObject*) {
-  editor_->goEnd();
-  Edit1->SetFocus();
-}
+void TForm1::End1Click(TObject*) { editor_->goEnd(); }
 
 // The pointer's place from the grid's client origin on the screen, wherever the window
 // and its frame are; nothing without a display.
