@@ -38,27 +38,39 @@ TEST_F(FocusTest, Design) {
   EXPECT_EQ(dialog.ClientHeight(), 189);
   EXPECT_EQ(dialog.BorderStyle(), bsDialog);
   EXPECT_EQ(dialog.HelpContext(), 110);
-  struct Row { TLabel* label; TEdit* edit; const char* caption; const char* text; int top; };
-  const Row rows[] = {{dialog.Label1, dialog.Edit1, "Left", "0", 38},
-                      {dialog.Label2, dialog.Edit2, "Top", "0", 66},
-                      {dialog.Label3, dialog.Edit3, "Right", "40", 94},
-                      {dialog.Label4, dialog.Edit4, "Bottom", "40", 122}};
+  // The design's table, written out: each control's place (left, top, width, height).
+  struct Place { TControl* control; int left, top, width, height; };
+  const Place places[] = {
+      {dialog.Label1, 7, 38, 56, 20},  {dialog.Label2, 7, 66, 56, 20},
+      {dialog.Label3, 7, 94, 56, 20},  {dialog.Label4, 7, 122, 56, 20},
+      {dialog.Edit1, 71, 38, 56, 20},  {dialog.Edit2, 71, 66, 56, 20},
+      {dialog.Edit3, 71, 94, 56, 20},  {dialog.Edit4, 71, 122, 56, 20},
+      {dialog.OKBtn, 57, 150, 68, 30}, {dialog.CancelBtn, 57, 0, 68, 30},
+      {dialog.Bevel1, 8, 152, 17, 17}};
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.left * 1000 + p.top);
+    EXPECT_EQ(p.control->Left(), p.left);
+    EXPECT_EQ(p.control->Top(), p.top);
+    EXPECT_EQ(p.control->Width(), p.width);
+    EXPECT_EQ(p.control->Height(), p.height);
+  }
+  struct Row { TLabel* label; TEdit* edit; const char* caption; const char* text; };
+  const Row rows[] = {{dialog.Label1, dialog.Edit1, "Left", "0"},
+                      {dialog.Label2, dialog.Edit2, "Top", "0"},
+                      {dialog.Label3, dialog.Edit3, "Right", "40"},
+                      {dialog.Label4, dialog.Edit4, "Bottom", "40"}};
   for (const Row& r : rows) {
     EXPECT_EQ(r.label->Caption(), r.caption);
     EXPECT_EQ(r.label->Alignment(), taRightJustify);
-    EXPECT_EQ(r.label->Left(), 7);
-    EXPECT_EQ(r.label->Top(), r.top);
+    EXPECT_FALSE(r.label->AutoSize());
     EXPECT_EQ(r.label->Font()->Height(), -19);
     EXPECT_EQ(r.edit->Text(), r.text);  // whatever the picture's size
-    EXPECT_EQ(r.edit->Left(), 71);
-    EXPECT_EQ(r.edit->Top(), r.top);
-    EXPECT_EQ(r.edit->Width(), 56);
-    EXPECT_EQ(r.edit->Height(), 20);
+    EXPECT_EQ(r.edit->HelpContext(), 110);
   }
   EXPECT_EQ(dialog.OKBtn->Caption(), "Save");
   EXPECT_TRUE(dialog.OKBtn->Default());
   EXPECT_EQ(dialog.OKBtn->ModalResult(), mrOk);
-  EXPECT_EQ(dialog.OKBtn->Top(), 150);
+  EXPECT_EQ(dialog.OKBtn->HelpContext(), 110);
   EXPECT_EQ(dialog.CancelBtn->Caption(), "Close");
   EXPECT_TRUE(dialog.CancelBtn->Cancel());
   EXPECT_EQ(dialog.CancelBtn->ModalResult(), mrCancel);
