@@ -1,7 +1,7 @@
 // The Weight dialog: the 37 ball weights and the four run settings of tarvo.csv in 41
 // edits; "Pick" writes them back and runs one pick, whose pick text's name the status line
-// it was made with (the main window's) then shows. Edit42 shows the table-based chooser option of the
-// command line, and a click on Label42 switches the generator of later runs between
+// it was made with (the main window's) then shows. Edit42 shows the table-based chooser
+// option of the command line, and a click on Label42 switches the generator of later runs between
 // xorshift128 and MT19937. Create it after the picking preparation left code 7 and
 // currentOptions is set; the main window's watch calls preparePick on outside changes.
 #pragma once

@@ -554,7 +554,8 @@ void PictureEditor::restoreSnapshot() {
 
 void PictureEditor::undoDrawStep() {
   moveCursorTo(staged_.previousCol, staged_.previousRow);
-  picture_.at(state_.cursorRow, state_.cursorCol) = static_cast<unsigned char>(staged_.previousCell);
+  picture_.at(state_.cursorRow, state_.cursorCol) =
+      static_cast<unsigned char>(staged_.previousCell);
   showCursor();
 }
 
