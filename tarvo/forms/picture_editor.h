@@ -21,7 +21,7 @@
 extern Picture changeMap;
 
 // The grid's width (or height) in pixels for a cell width (or height): its 40 cells and
-// the 12 pixels beyond them. A click or a Jump there counts for the grid.
+// the 12 pixels beyond them: the grid control's size, and where a Jump counts for it.
 inline int gridExtent(int cellSide) { return cellSide * Picture::kSide + 12; }
 
 // What the editor copies from the run's options when it is made.
