@@ -6,6 +6,8 @@
 #include <string>
 
 inline constexpr const char* kErrorText = "error.txt";
+// The message of a run that ran out of memory.
+inline constexpr const char* kOutOfMemory = "out of memory (std::bad_alloc)";
 
 void writeErrorText(const std::string& text);
 // The text of the last report this process made ("" before the first), for a window that

@@ -87,7 +87,8 @@ std::string nextTime(const std::string& previous, LocalCalendar& calendar) {
   local.tm_min = fieldAt(time, 3);
   local.tm_sec = fieldAt(time, 6);
   // The daylight flag of the run's moment does not hold for a time on the other side of a
-  // change that day: the calendar decides it for the new time.
+  // change that day: the calendar decides it for the new time, and in an hour a change repeats
+  // it takes the reading that does not go back before the time converted last.
   local.tm_isdst = -1;
   std::tm later = platform::localTime(calendar.toTime(local) + 25);
   std::string text = "00:00:00";

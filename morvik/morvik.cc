@@ -1,7 +1,9 @@
 #include "morvik/morvik.h"
 
 #include <memory>
+#include <new>
 
+#include "common/error_text.h"
 #include "common/numbered.h"
 #include "common/temporary_files.h"
 #include "common/time_name.h"
@@ -156,10 +158,10 @@ bool finishHeadedText(platform::TextOut& headed, TimeName& namer, platform::Text
   return false;
 }
 
-}  // namespace
-
-int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
-              platform::TextOut& err) {
+// The steps of runMorvik. An exhausted memory leaves them as std::bad_alloc, giving back
+// what they hold on the way (the headed text's temporary too).
+int runSteps(const std::vector<std::string>& arguments, platform::TextOut& out,
+             platform::TextOut& err) {
   MorvikOptions options = parseMorvikOptions(arguments);
   if (options.usage != 0) {
     writeUsage(err, options.usage == 2);
@@ -211,4 +213,16 @@ int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
+              platform::TextOut& err) {
+  try {
+    return runSteps(arguments, out, err);
+  } catch (const std::bad_alloc&) {
+    err << kOutOfMemory << "\n";
+    return 1;
+  }
 }

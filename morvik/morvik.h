@@ -39,6 +39,7 @@ void copyWithHeaders(platform::TextIn& source, platform::TextOut& headed,
 // The whole run; the exit code: 0 after a complete run without new errors, else 1. The
 // headed text is written under a temporary and gets its name (never one a file has: that
 // takes the next free serial) once it is whole, and the name then goes to out; a text that
-// could not be written whole is removed instead ("<name>: write failed" on err).
+// could not be written whole is removed instead ("<name>: write failed" on err). A run that
+// runs out of memory says "out of memory (std::bad_alloc)" on err, leaving no headed text.
 int runMorvik(const std::vector<std::string>& arguments, platform::TextOut& out,
               platform::TextOut& err);

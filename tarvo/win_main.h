@@ -25,8 +25,6 @@ using ApplicationRunner = void (*)();
 // Returns 0 on every road, also when memory runs out (reportOutOfMemory).
 int WinMain(ApplicationRunner runApplication);
 
-// The message of a run that ran out of memory.
-inline constexpr const char* kOutOfMemory = "out of memory (std::bad_alloc)";
 // Rewrites "error.txt" with kOutOfMemory, after giving back the random table so that the
 // report has room. For the roads that end on an exhausted memory: WinMain and the window.
 void reportOutOfMemory();

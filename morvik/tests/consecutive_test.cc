@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+
 #include "morvik_test.h"
 
 namespace {
@@ -120,6 +123,71 @@ TEST_F(ConsecutiveTest, HeadersAdvanceBy25SecondsOnDaylightChangeDays) {
                                          "2026/03/08(Sun) " + time + " ID:abcdefgh")
           << c.now << " " << c.time;
     }
+  }
+}
+
+// On both autumn days of 2026 (New York goes back from 2:00 to 1:00, Berlin from 3:00 to
+// 2:00), from before the change through two rounds of the day: every header is 25 seconds
+// after the one before in real time, but after 23:59:xx, where the time of day starts
+// again on the same date. So each round of the day shows every time of the repeated hour
+// twice, once in each reading, and every other time once.
+TEST_F(ConsecutiveTest, HeadersPassTheRepeatedHourOnceOnAutumnDays) {
+  struct Case {
+    const char* zone;
+    std::time_t now;
+    std::string date;
+    std::string time;
+    int repeatedHour;
+  };
+  const Case cases[] = {
+      {"America/New_York", 1793556000, "2026/11/01(Sun)", "00:58:00", 1},  // 13:00 EST
+      {"Europe/Berlin", 1792929600, "2026/10/25(Sun)", "01:58:00", 2},     // 13:00 CET
+  };
+  for (const Case& c : cases) {
+    setenv("TZ", c.zone, 1);
+    tzset();
+    platform::setTimeSource([now = c.now] { return now; });
+    Consecutive type("1 N " + c.date + " " + c.time + " ID:abcdefgh");
+    ASSERT_GT(type.dateLine(), 0);
+    // The run's day, from its first moment to the next day's.
+    std::tm midnight = platform::localTime(c.now);
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    std::tm nextMidnight = midnight;
+    const std::time_t dayStart = platform::makeTime(midnight);
+    ++nextMidnight.tm_mday;
+    const std::time_t dayEnd = platform::makeTime(nextMidnight);
+    // No change comes between midnight and the template's time.
+    std::time_t moment = dayStart + 3600 * std::stoi(c.time.substr(0, 2)) +
+                         60 * std::stoi(c.time.substr(3, 2));
+    // How often each time of day shows in each round: the one that starts at the template's
+    // time, the next, whole one and the start of a third.
+    std::map<std::string, int> rounds[3];
+    int round = 0;
+    for (int header = 1; header <= 2 * 3600; ++header) {
+      moment += 25;
+      if (moment >= dayEnd) {
+        moment -= dayEnd - dayStart;
+        ++round;
+      }
+      const std::tm local = platform::localTime(moment);
+      char want[9];
+      std::snprintf(want, sizeof want, "%02d:%02d:%02d", local.tm_hour, local.tm_min,
+                    local.tm_sec);
+      const std::string made = type.nextDateLine();
+      const std::string time = made.substr(made.find(c.date) + c.date.size() + 1, 8);
+      ASSERT_EQ(time, want) << c.zone << " header " << header;
+      ++rounds[round][time];
+    }
+    ASSERT_EQ(round, 2) << c.zone;
+    EXPECT_EQ(rounds[1].size(), 86400u / 25) << c.zone;  // every time of the day
+    for (int k = 0; k < 2; ++k) {
+      for (const auto& [time, count] : rounds[k]) {
+        const int hour = std::stoi(time.substr(0, 2));
+        EXPECT_EQ(count, hour == c.repeatedHour ? 2 : 1) << c.zone << " " << k << " " << time;
+      }
+    }
+    EXPECT_EQ(rounds[0].begin()->first, c.time.substr(0, 6) + "25") << c.zone;
   }
 }
 

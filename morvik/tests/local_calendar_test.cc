@@ -5,21 +5,23 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 
 namespace {
 
-class LocalCalendarTest : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
+// Sets the local time zone for its lifetime.
+class ScopedZone {
+ public:
+  explicit ScopedZone(const char* zone) {
     const char* old = std::getenv("TZ");
     hadZone_ = old != nullptr;
     if (hadZone_) oldZone_ = old;
-    setenv("TZ", GetParam(), 1);
+    setenv("TZ", zone, 1);
     tzset();
   }
-  void TearDown() override {
+  ~ScopedZone() {
     if (hadZone_) {
       setenv("TZ", oldZone_.c_str(), 1);
     } else {
@@ -27,10 +29,17 @@ class LocalCalendarTest : public ::testing::TestWithParam<const char*> {
     }
     tzset();
   }
+  ScopedZone(const ScopedZone&) = delete;
+  ScopedZone& operator=(const ScopedZone&) = delete;
 
  private:
   bool hadZone_ = false;
   std::string oldZone_;
+};
+
+class LocalCalendarTest : public ::testing::TestWithParam<const char*> {
+ private:
+  ScopedZone zone_{GetParam()};
 };
 
 // One calendar walks through days around both daylight changes of 2026 with the times of
@@ -70,7 +79,7 @@ TEST_P(LocalCalendarTest, AgreesWithMakeTimeAcrossDaylightChanges) {
 }
 
 // With the flag left to the calendar (-1) the answer is makeTime's, but in a fold, where
-// both readings of the wall clock are right, the calendar may keep the one it had.
+// both readings of the wall clock are right, the calendar may take the other one.
 TEST_P(LocalCalendarTest, LeavesTheFlagToTheCalendarWhenAskedTo) {
   const std::time_t days[] = {1772928000, 1772949600, 1772992800, 1793491200, 1793507400,
                               1793556000, 1774742400, 1792886400};
@@ -95,6 +104,54 @@ TEST_P(LocalCalendarTest, LeavesTheFlagToTheCalendarWhenAskedTo) {
       EXPECT_EQ(wallClockSeconds(shown), wallClockSeconds(platform::localTime(want)))
           << GetParam() << " " << day << " " << time[0] << ":" << time[1];
       EXPECT_NE(shown.tm_isdst, expected.tm_isdst);
+    }
+  }
+}
+
+// In a fold the calendar takes the earliest reading that is not before its previous answer,
+// and the earliest one when both are before it (or at the first call); every other time of
+// the day has one reading.
+TEST(LocalCalendarFold, TakesTheEarliestReadingNotBeforeThePreviousAnswer) {
+  struct Step {
+    int hour, minute, second;
+    int offsetMinutes;  // of the reading expected, from UTC
+  };
+  struct Case {
+    const char* zone;
+    int month, day;
+    std::vector<Step> steps;
+  };
+  // Each zone goes back on that day of 2026: New York from 2:00 to 1:00, Berlin from 3:00
+  // to 2:00, Lord Howe from 2:00 to 1:30.
+  const Case cases[] = {
+      {"America/New_York", 11, 1,
+       {{1, 30, 0, -240}, {1, 59, 40, -240}, {1, 0, 5, -300}, {1, 30, 0, -300}, {2, 0, 5, -300},
+        {0, 0, 15, -240}, {1, 0, 0, -240}, {23, 59, 50, -300}, {1, 15, 0, -240}}},
+      {"Europe/Berlin", 10, 25,
+       {{2, 30, 0, 120}, {2, 59, 40, 120}, {2, 0, 5, 60}, {2, 30, 0, 60}, {3, 0, 5, 60},
+        {0, 0, 15, 120}, {2, 0, 0, 120}, {23, 59, 50, 60}, {2, 15, 0, 120}}},
+      {"Australia/Lord_Howe", 4, 5,
+       {{1, 45, 0, 660}, {1, 59, 40, 660}, {1, 30, 5, 630}, {1, 45, 0, 630}, {2, 0, 5, 630},
+        {0, 0, 15, 660}, {1, 30, 0, 660}, {23, 59, 50, 630}, {1, 40, 0, 660}}},
+  };
+  for (const Case& c : cases) {
+    ScopedZone zone(c.zone);
+    LocalCalendar calendar;
+    for (const Step& step : c.steps) {
+      std::tm asked{};
+      asked.tm_year = 126;
+      asked.tm_mon = c.month - 1;
+      asked.tm_mday = c.day;
+      asked.tm_hour = step.hour;
+      asked.tm_min = step.minute;
+      asked.tm_sec = step.second;
+      asked.tm_isdst = -1;
+      const std::time_t want = wallClockSeconds(asked) - step.offsetMinutes * 60;
+      std::tm got = asked;
+      EXPECT_EQ(calendar.toTime(got), want)
+          << c.zone << " " << step.hour << ":" << step.minute << ":" << step.second;
+      EXPECT_EQ(got.tm_hour, step.hour);
+      EXPECT_EQ(got.tm_isdst, platform::localTime(want).tm_isdst);
     }
   }
 }

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "common/testing/small_disk.h"
+#include "common/testing/text_pattern.h"
 #include "morvik_test.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::set<std::string> headedTexts(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string name = entry.path().filename().string();
-    if (std::regex_match(name, std::regex("who[0-9-]+\\.txt"))) names.insert(name);
+    if (matchesPattern(name, "who[0-9-]+\\.txt")) names.insert(name);
   }
   return names;
 }
@@ -44,7 +44,7 @@ class MorvikRun : public MorvikTest {
 
   // The headed text that the run named on standard output.
   std::string headed() {
-    EXPECT_TRUE(std::regex_match(out, std::regex("who(-?[0-9]+-)?[0-9]+-[0-9]+\\.txt\r\n")))
+    EXPECT_TRUE(matchesPattern(out, "who(-?[0-9]+-)?[0-9]+-[0-9]+\\.txt\r\n"))
         << out;
     return fileBytes(out.substr(0, out.size() - 2));
   }
@@ -173,12 +173,12 @@ TEST_F(MorvikRun, SerialNumberOnRequest) {
   putFile("who.txt", "a\r\n");
   putFile("serial.txt", "11\r\n");
   EXPECT_EQ(run("-l"), 0);
-  EXPECT_TRUE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
+  EXPECT_TRUE(matchesPattern(out, "who12-[0-9]+-[0-9]+\\.txt\r\n")) << out;
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
   EXPECT_EQ(run("-r-"), 0);
-  EXPECT_TRUE(std::regex_match(out, std::regex("who[0-9]+-[0-9]+\\.txt\r\n"))) << out;
+  EXPECT_TRUE(matchesPattern(out, "who[0-9]+-[0-9]+\\.txt\r\n")) << out;
   // No serial in the name; who12-<sec> is a name of minute 12.
-  EXPECT_FALSE(std::regex_match(out, std::regex("who12-[0-9]+-[0-9]+\\.txt\r\n"))) << out;
+  EXPECT_FALSE(matchesPattern(out, "who12-[0-9]+-[0-9]+\\.txt\r\n")) << out;
   EXPECT_EQ(fileBytes("serial.txt"), "12\r\n");
 }
 
@@ -285,7 +285,7 @@ TEST_F(MorvikRun, HeadedTextThatCannotBeCreated) {
   EXPECT_EQ(runCommand("cd disk && TZ=UTC " + kMorvik + " -r- >../" + kStdout + " 2>../" +
                        kStderr),
             1);
-  EXPECT_TRUE(std::regex_match(fileBytes(kStderr), std::regex("who[0-9]+-[0-9]+\\.txt\r\n")))
+  EXPECT_TRUE(matchesPattern(fileBytes(kStderr), "who[0-9]+-[0-9]+\\.txt\r\n"))
       << fileBytes(kStderr);
   EXPECT_EQ(fileBytes(kStdout), "");
 }
@@ -343,11 +343,38 @@ TEST_F(MorvikRun, FullDiskFailsAndLeavesNoPartialText) {
                         " 2>../" + kStderr);
   EXPECT_EQ(code, 1);
   EXPECT_EQ(fileBytes(kStdout), "");
-  EXPECT_TRUE(std::regex_match(fileBytes(kStderr),
-                               std::regex("who[0-9]+-[0-9]+-[0-9]+\\.txt: write failed\r\n")))
+  EXPECT_TRUE(matchesPattern(fileBytes(kStderr),
+                              "who[0-9]+-[0-9]+-[0-9]+\\.txt: write failed\r\n"))
       << fileBytes(kStderr);
   EXPECT_EQ(headedTexts("disk"), std::set<std::string>{});
   EXPECT_EQ(fileBytes("disk/serial.txt"), "1\r\n");
+}
+
+// Under an address-space limit of 200 MB (set in the child's shell), a fenly.txt too large
+// to be read (512 MB) or to be parsed (120 MB of numbers) ends the run at the first drawn ID
+// with the message and exit code 1: no name on standard output, no headed text, no
+// temporary left behind.
+TEST_F(MorvikRun, AnExhaustedMemoryEndsTheRunWithItsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers need far more address space than the limit leaves";
+#endif
+  putFile("morvik.txt", kTemplate);
+  putFile("who.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n");
+  const std::string numbers = "yes '01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 "
+                              "\r' | head -c 120M >fenly.txt";
+  for (const std::string& make : {std::string("truncate -s 512M fenly.txt"), numbers}) {
+    ASSERT_EQ(runCommand(make), 0);
+    EXPECT_EQ(runCommand("ulimit -v 200000; TZ=UTC " + kMorvik + " -w1 >" + kStdout + " 2>" +
+                         kStderr),
+              1)
+        << make;
+    EXPECT_EQ(fileBytes(kStderr), "out of memory (std::bad_alloc)\r\n") << make;
+    EXPECT_EQ(fileBytes(kStdout), "") << make;
+    EXPECT_EQ(files(), (std::set<std::string>{"fenly.txt", "morvik.txt", "remove_e.txt",
+                                              "serial.txt", "who.txt"}))
+        << make;
+    std::filesystem::remove("fenly.txt");
+  }
 }
 
 // Closed standard descriptors are no place for the headed text: it holds only its own

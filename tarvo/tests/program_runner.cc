@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "common/testing/scratch_dir.h"
+#include "common/testing/text_pattern.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +25,9 @@ ProgramRunner::ProgramRunner(MessageLibrary library) {
 }
 
 std::string ProgramRunner::command(const std::string& arguments) const {
-  return "'" + (fs::path(root_.path()) / "bin" / "tarvo").string() + "' " + arguments;
+  std::string command = "'";
+  command += (fs::path(root_.path()) / "bin" / "tarvo").string();
+  return command + "' " + arguments;
 }
 
 int ProgramRunner::run(const std::string& arguments) const {
@@ -33,13 +35,11 @@ int ProgramRunner::run(const std::string& arguments) const {
 }
 
 std::vector<std::string> filesLeft() {
-  static const std::regex kPick("pic-?[0-9]+-[0-9]+-[0-9]+\\.txt");
-  static const std::regex kTrue("tru-?[0-9]+-[0-9]+-[0-9]+\\.txt");
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(".")) {
     std::string name = entry.path().filename().string();
-    if (std::regex_match(name, kPick)) name = "pic*.txt";
-    if (std::regex_match(name, kTrue)) name = "tru*.txt";
+    if (matchesPattern(name, "pic-?[0-9]+-[0-9]+-[0-9]+\\.txt")) name = "pic*.txt";
+    if (matchesPattern(name, "tru-?[0-9]+-[0-9]+-[0-9]+\\.txt")) name = "tru*.txt";
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());
@@ -47,12 +47,12 @@ std::vector<std::string> filesLeft() {
 }
 
 std::string onlyTimeNamed(const std::string& prefix, const std::string& suffix) {
-  const std::regex pattern(prefix + "-?[0-9]+-[0-9]+-[0-9]+\\" + suffix);
+  const std::string pattern = prefix + "-?[0-9]+-[0-9]+-[0-9]+\\" + suffix;
   std::string found;
   int count = 0;
   for (const auto& entry : fs::directory_iterator(".")) {
     std::string name = entry.path().filename().string();
-    if (std::regex_match(name, pattern)) {
+    if (matchesPattern(name, pattern)) {
       found = name;
       ++count;
     }

@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <regex>
 
 #include "common/testing/scratch_dir.h"
+#include "common/testing/text_pattern.h"
 #include "tarvo/tests/program_runner.h"
 
 namespace {
@@ -101,10 +101,10 @@ TEST_F(TarvoProgram, PickRunFromWeightsFileShowsThePickText) {
     const std::string line = "01 05 09 13 20 30 37 \r\n";
     EXPECT_EQ(fileBytes(pick), line + line + line) << args;
     EXPECT_EQ(fileBytes("shown.txt"), pick + "\n") << args;
-    EXPECT_TRUE(std::regex_match(
+    EXPECT_TRUE(matchesPattern(
         fileBytes("my.log"),
-        std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"
-                   " / Adding 3 lines\\.\\.\\.\r\n(01 05 09 13 20 30 37 \r\n){3}")))
+        "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"
+        " / Adding 3 lines\\.\\.\\.\r\n(01 05 09 13 20 30 37 \r\n){3}"))
         << args;
     EXPECT_EQ(fileBytes("serial.txt"), "1\r\n");
     EXPECT_EQ(fileBytes("boundary.txt"), "");

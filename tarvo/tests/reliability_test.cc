@@ -11,12 +11,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "common/testing/running_program.h"
 #include "common/testing/scratch_dir.h"
 #include "common/testing/small_disk.h"
+#include "common/testing/text_pattern.h"
 #include "tarvo/tests/program_runner.h"
 
 namespace {
@@ -36,18 +36,18 @@ std::string weightsFile(int from, int repeat) {
 // Every line of the log is a whole header or a whole pick line, each with CR LF, and the
 // log ends with a line end; no line is empty. The number of pick lines.
 std::size_t expectWholeLines(const std::string& log) {
-  static const std::regex kHeader(
-      "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} / Adding [0-9]+ lines\\.\\.\\.");
-  static const std::regex kLine("([0-9]{2} ){7}");
+  const char* const kHeader =
+      "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} / Adding [0-9]+ lines\\.\\.\\.";
+  const char* const kLine = "([0-9]{2} ){7}";
   EXPECT_TRUE(log.empty() || log.ends_with("\r\n"));
   std::size_t lines = 0;
   for (std::size_t at = 0; at < log.size();) {
     std::size_t end = log.find("\r\n", at);
     if (end == std::string::npos) end = log.size();
     std::string line = log.substr(at, end - at);
-    if (std::regex_match(line, kLine)) {
+    if (matchesPattern(line, kLine)) {
       ++lines;
-    } else if (!std::regex_match(line, kHeader)) {
+    } else if (!matchesPattern(line, kHeader)) {
       ADD_FAILURE() << "torn line at byte " << at << ": " << line;
       return lines;
     }

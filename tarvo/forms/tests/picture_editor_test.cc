@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
-#include <regex>
 
+#include "common/testing/text_pattern.h"
 #include "platform/file_system.h"
 
 #include "tarvo/forms/tests/editor_fixture.h"
@@ -23,14 +23,10 @@ TEST_F(EditorTest, StartsAtTheTopLeftWithTwoEmptyUndoFiles) {
   EXPECT_EQ(state().focusRight, 40);
   EXPECT_EQ(state().focusBottom, 40);
   EXPECT_FALSE(state().regionOpen);
-  const std::regex name("und(\\d+)-\\d+-\\d+\\.bin");
-  std::smatch first, second;
   std::string records = editor().journal().name(UndoJournal::kRecordFile);
   std::string snapshots = editor().journal().name(UndoJournal::kSnapshotFile);
-  ASSERT_TRUE(std::regex_match(records, first, name)) << records;
-  ASSERT_TRUE(std::regex_match(snapshots, second, name)) << snapshots;
-  EXPECT_EQ(first[1], "42");
-  EXPECT_EQ(second[1], "43");
+  ASSERT_TRUE(matchesPattern(records, "und42-\\d+-\\d+\\.bin")) << records;
+  ASSERT_TRUE(matchesPattern(snapshots, "und43-\\d+-\\d+\\.bin")) << snapshots;
   EXPECT_TRUE(platform::fileExists(records));
   EXPECT_EQ(recordFile(), "");
   EXPECT_EQ(snapshotFile(), "");
