@@ -59,6 +59,23 @@ job() {
   printf '%-48s %8.3f s  %7d KB peak\n' "  peer: ${peer[*]##*/}" "$(seconds "$peer_us")" "$peer_kb"
 }
 
+# floor <file...>: the median time of writing the same bytes as the job's outputs, copied
+# from the page cache by cat into new files: no program that writes them can be faster, so
+# the peer's time over it is the machine's limit for the ratio. Sets floor_us.
+floor() {
+  local times=() t kb file
+  mkdir -p "$work/floor"
+  for file in "$@"; do cp "$file" "$work/floor/"; done
+  for _ in $(seq "$runs"); do
+    rm -f "$work"/floor/*.out
+    read -r t kb < <(timed sh -c 'for f in "$0"/*; do cat "$f" >"$f.out"; done' "$work/floor")
+    times+=("$t")
+  done
+  rm -rf "$work/floor"
+  floor_us=$(median "${times[@]}")
+  printf '%-48s %8.3f s\n' "  floor: the same bytes written by cat" "$(seconds "$floor_us")"
+}
+
 seconds() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1000000 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 
@@ -71,11 +88,17 @@ mkdir "$work/pick"
 job "tarvo -r- w.csv (1,000,000 lines)" "$work/pick" 'rm -f pic*.txt TV.LOG py.txt' -- \
   "$bin/tarvo" -r- w.csv -- python3 "$peers/py_pick.py"
 pick_ratio=$(ratio "$peer_us" "$ours_us")
+"$bin/tarvo" -r- w.csv >/dev/null 2>&1
+floor pic*.txt TV.LOG
+pick_limit=$(ratio "$peer_us" "$floor_us")
 
 mkdir "$work/fenly"
 job "fenly -k20000" "$work/fenly" 'rm -f fenly.txt py_fenly.txt' -- \
   "$bin/fenly" -k20000 -- python3 "$peers/py_fenly.py"
 fenly_ratio=$(ratio "$peer_us" "$ours_us")
+"$bin/fenly" -k20000
+floor fenly.txt
+fenly_limit=$(ratio "$peer_us" "$floor_us")
 
 # morvik: 100 MB of 56-byte lines and CR LF, a header every 30 lines, fenly.txt present:
 # fenly's default 32 KB one, then the 768 KB one that tarvo writes when it needs the file
@@ -100,7 +123,7 @@ morvik_job "768 KB fenly.txt" -s123456 -f400 -k768
 morvik768_ratio=$(ratio "$ours_us" "$peer_us")
 
 echo
-echo "pick run: ${pick_ratio}x the speed of py_pick.py (goal >= 120x)"
-echo "fenly:    ${fenly_ratio}x the speed of py_fenly.py (goal >= 100x)"
+echo "pick run: ${pick_ratio}x the speed of py_pick.py (goal >= 120x; the same bytes by cat: ${pick_limit}x)"
+echo "fenly:    ${fenly_ratio}x the speed of py_fenly.py (goal >= 100x; the same bytes by cat: ${fenly_limit}x)"
 echo "morvik:   ${morvik_ratio}x the time of cat with the 32 KB fenly.txt (goal <= 2.5x),"
 echo "          ${morvik768_ratio}x with the 768 KB one (goal <= 3x)"
