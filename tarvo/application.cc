@@ -6,10 +6,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/display.h"
-#include "tarvo/forms/Focus.h"
-#include "tarvo/forms/Version.h"
-#include "tarvo/forms/Weight.h"
-#include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/window_forms.h"
 #include "tarvo/win_main.h"
 
 void runApplication() {
@@ -29,10 +26,7 @@ void runApplication() {
     application->setHelpFile(helpFilePath());
     // Without a display no window can show: the forms are not made (nor their undo files).
     if (!widgets::openDisplay()) throw std::runtime_error("no display to open the window on");
-    application->CreateForm(Form1);
-    application->CreateForm(OKRightDlg);
-    application->CreateForm(OKHelpBottomDlg);
-    application->CreateForm(OKRightDlg1);
+    createWindowForms(*application);
     application->Run();
   } catch (const std::bad_alloc&) {
     throw;  // WinMain reports it

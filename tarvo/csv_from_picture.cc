@@ -20,8 +20,9 @@ int failedCsv() {
 
 }  // namespace
 
-int Kun::writeCsv(const std::string& trailer, int width, int height, bool useFrom) {
-  encodeRuns(width, height, true);
+int Kun::writeCsv(const std::string& trailer, const Picture& source, int width, int height,
+                  bool useFrom) {
+  encodeRuns(source, width, height, true);
   platform::TextOut csv(kTarvoCsv, platform::TextOut::Mode::kReplaceSynced);
   if (!csv.isOpen()) return failedCsv();
   // Rows past the picture's height weigh 0, so a short picture still gives every ball

@@ -1,6 +1,7 @@
 #include "tarvo/input_file.h"
 
 #include "common/error_text.h"
+#include "picking/weights_file.h"
 #include "platform/text_file.h"
 #include "tarvo/csv_trailer.h"
 #include "tarvo/expand_kun.h"
@@ -38,14 +39,14 @@ int convertKun(Options& options) {
   if (!expandKun(options.fileName, &expanded)) return mode::kFailed;
   options.pictureHeight = expanded.rows;
   options.pictureWidth = expanded.width;
-  Kun::packXbmBytes(expanded.width, expanded.rows);
+  Kun::packXbmBytes(picture, expanded.width, expanded.rows);
   return mode::kKunExpanded;
 }
 
 // The XBM road. The header's sizes replace the options' only where the file has them.
 int convertXbm(Options& options) {
   if (!options.editCsv) {
-    options.fileName = "tarvo.csv";
+    options.fileName = kTarvoCsv;
     return mode::kPick;
   }
   XbmScan scan;
@@ -61,27 +62,27 @@ int convertXbm(Options& options) {
   }
   if (scan.hasWidth()) options.pictureWidth = scan.width();
   if (scan.hasHeight()) options.pictureHeight = scan.height();
-  if (!readable("tarvo.csv")) {
+  if (!readable(kTarvoCsv)) {
     writeErrorText("Software may produce tarvo.csv from tarvo.xbm");
     options.produceCsv = true;
   }
   const int width = options.pictureWidth;
   const int height = options.pictureHeight;
   Kun kun(options.decrement);
-  kun.readXbmBytes(width, height);
+  kun.readXbmBytes(picture, width, height);
   if (options.produceCsv) {
-    kun.writeCsv(defaultCsvTrailer(), width, height, options.useFrom);
+    kun.writeCsv(defaultCsvTrailer(), picture, width, height, options.useFrom);
     return mode::kCsvMade;
   }
   if (options.produceKun) {
-    kun.writeKun(width, height);
+    kun.writeKun(picture, width, height);
     return mode::kKunWritten;
   }
   if (options.produceText) {
-    kun.writeText("tarvo.txt", width, height);
+    kun.writeText("tarvo.txt", picture, width, height);
     return mode::kTextWritten;
   }
-  kun.writeCsv(readCsvTrailer(), width, height, options.useFrom);
+  kun.writeCsv(readCsvTrailer(), picture, width, height, options.useFrom);
   return mode::kWindow;
 }
 

@@ -42,12 +42,12 @@ void Kun::append(unsigned char run) {
   ++runCount;
 }
 
-void Kun::encodeRow(int width, int row) {
+void Kun::encodeRow(const Picture& source, int width, int row) {
   // Runs alternate between set and clear cells, starting with set cells (maybe none).
   bool countingSet = true;
   unsigned char count = 0;
   for (int column = 0; column < width; ++column) {
-    bool set = picture.at(row, column) != 0;
+    bool set = source.at(row, column) != 0;
     if (set == countingSet) {
       ++count;
       continue;
@@ -59,14 +59,14 @@ void Kun::encodeRow(int width, int row) {
   append(count);
 }
 
-void Kun::encodeRuns(int width, int height, bool zeroFirst) {
+void Kun::encodeRuns(const Picture& source, int width, int height, bool zeroFirst) {
   width = clampSide(width);
   height = clampSide(height);
   if (zeroFirst) runs.fill(0);
   runCount = 0;
   append(kRowMarker);
   for (int row = 0; row < height; ++row) {
-    encodeRow(width, row);
+    encodeRow(source, width, row);
     append(kRowMarker);
   }
 }
@@ -82,8 +82,8 @@ std::string kunHeader(int width, int height) {
 
 }  // namespace
 
-int Kun::encode(KunImage& image, int width, int height) {
-  encodeRuns(width, height, true);
+int Kun::encode(KunImage& image, const Picture& source, int width, int height) {
+  encodeRuns(source, width, height, true);
   std::string header = kunHeader(width, height);
   image.fill(0);
   std::copy(header.begin(), header.end(), image.begin());
@@ -91,8 +91,8 @@ int Kun::encode(KunImage& image, int width, int height) {
   return static_cast<int>(kKunHeaderSize) + runCount;
 }
 
-int Kun::writeKun(int width, int height) {
-  encodeRuns(width, height, false);
+int Kun::writeKun(const Picture& source, int width, int height) {
+  encodeRuns(source, width, height, false);
   std::string bytes = kunHeader(width, height);
   bytes.append(runs.begin(), runs.begin() + runCount);
   if (platform::writeBinaryFile("tarvo.kun", bytes, true)) return runCount;
@@ -100,13 +100,14 @@ int Kun::writeKun(int width, int height) {
   return -1;
 }
 
-bool Kun::writeXbm(const std::string& fileName, int width, int height) {
-  if (writeXbmFile(fileName, picture, width, height)) return true;
+bool Kun::writeXbm(const std::string& fileName, const Picture& source, int width, int height) {
+  if (writeXbmFile(fileName, source, width, height)) return true;
   writeErrorText("ofstream xbm_file(file_name): " + fileName);
   return false;
 }
 
-bool Kun::writeText(const std::string& fileName, int width, int height) {
+bool Kun::writeText(const std::string& fileName, const Picture& source, int width,
+                    int height) {
   width = clampSide(width);
   height = clampSide(height);
   platform::TextOut text(fileName, platform::TextOut::Mode::kReplaceSynced);
@@ -116,7 +117,7 @@ bool Kun::writeText(const std::string& fileName, int width, int height) {
   }
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      text << (picture.at(row, column) ? texts[kSetMark] : texts[kClearMark]);
+      text << (source.at(row, column) ? texts[kSetMark] : texts[kClearMark]);
     }
     text << texts[kLineEnd];
   }
@@ -125,7 +126,7 @@ bool Kun::writeText(const std::string& fileName, int width, int height) {
   return false;
 }
 
-int Kun::readXbmBytes(int width, int height) {
+int Kun::readXbmBytes(Picture& target, int width, int height) {
   width = clampSide(width);
   height = clampSide(height);
   int bytesPerRow = (width + 7) / 8;
@@ -133,13 +134,13 @@ int Kun::readXbmBytes(int width, int height) {
   for (int row = 0; row < height; ++row) {
     for (int k = 0; k < bytesPerRow; ++k) {
       unsigned char byte = xbmBytes[next++];
-      for (int bit = 0; bit < 8; ++bit) picture.at(row, 8 * k + bit) = (byte >> bit) & 1;
+      for (int bit = 0; bit < 8; ++bit) target.at(row, 8 * k + bit) = (byte >> bit) & 1;
     }
   }
   return height;
 }
 
-void Kun::packXbmBytes(int width, int height) {
+void Kun::packXbmBytes(const Picture& source, int width, int height) {
   width = clampSide(width);
   height = clampSide(height);
   int bytesPerRow = (width + 7) / 8;
@@ -147,7 +148,7 @@ void Kun::packXbmBytes(int width, int height) {
   for (int row = 0; row < height; ++row) {
     for (int k = 0; k < bytesPerRow; ++k) {
       unsigned value = 0;
-      for (int bit = 0; bit < 8; ++bit) value |= (picture.at(row, 8 * k + bit) ? 1u : 0u) << bit;
+      for (int bit = 0; bit < 8; ++bit) value |= (source.at(row, 8 * k + bit) ? 1u : 0u) << bit;
       xbmBytes[next++] = static_cast<unsigned char>(value);
     }
   }

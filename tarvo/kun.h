@@ -1,4 +1,5 @@
-// Kun turns the picture into its file forms: the run-length KUN file "tarvo.kun" and the
+// Kun turns a picture (the one it is handed at each call; the program's is the global
+// picture) into its file forms: the run-length KUN file "tarvo.kun" and the
 // KUN image (the same bytes in memory, the window's undo snapshots), the X11 bitmap, the
 // text picture and the weights file. Widths and heights are the picture size in use;
 // values outside 0 to 40 are taken as the nearest of the two.
@@ -28,29 +29,30 @@ class Kun {
 
   explicit Kun(int decrement);
 
-  // Builds the KUN image of picture; returns its length in use, 8 + the run bytes.
-  int encode(KunImage& image, int width, int height);
+  // Builds the KUN image of source; returns its length in use, 8 + the run bytes.
+  int encode(KunImage& image, const Picture& source, int width, int height);
   // Writes "tarvo.kun"; the run bytes written, or -1 (and "error.txt" says so) when it
   // cannot be written whole. Every writer here replaces its file: a failed write leaves
   // the old one as it was.
-  int writeKun(int width, int height);
-  // Writes picture as an X11 bitmap; false (and "error.txt" says so) when the file cannot
+  int writeKun(const Picture& source, int width, int height);
+  // Writes source as an X11 bitmap; false (and "error.txt" says so) when the file cannot
   // be written whole.
-  bool writeXbm(const std::string& fileName, int width, int height);
-  // Writes picture as text, "#" for a set cell and " " for a clear one; false (and
+  bool writeXbm(const std::string& fileName, const Picture& source, int width, int height);
+  // Writes source as text, "#" for a set cell and " " for a clear one; false (and
   // "error.txt" says so) when the file cannot be written whole.
-  bool writeText(const std::string& fileName, int width, int height);
-  // Unpacks xbmBytes into picture, (width + 7) / 8 bytes a row; returns the height.
-  int readXbmBytes(int width, int height);
-  // The other way: xbmBytes from picture in the layout readXbmBytes unpacks, so that a
+  bool writeText(const std::string& fileName, const Picture& source, int width, int height);
+  // Unpacks xbmBytes into target, (width + 7) / 8 bytes a row; returns the height.
+  int readXbmBytes(Picture& target, int width, int height);
+  // The other way: xbmBytes from source in the layout readXbmBytes unpacks, so that a
   // picture that came from elsewhere (a KUN file) is the one the window builds.
-  static void packXbmBytes(int width, int height);
+  static void packXbmBytes(const Picture& source, int width, int height);
   void setDecrement(int value) { decrement = value; }
-  // Writes "tarvo.csv" from picture: 37 ball lines, then the From key and the trailer.
+  // Writes "tarvo.csv" from source: 37 ball lines, then the From key and the trailer.
   // Returns the run bytes of the encoding, or -1 (and "error.txt" says so) when the file
   // cannot be written whole. It is defined in csv_from_picture.cc, beside the weights-file
   // rules it applies.
-  int writeCsv(const std::string& trailer, int width, int height, bool useFrom);
+  int writeCsv(const std::string& trailer, const Picture& source, int width, int height,
+               bool useFrom);
 
   std::array<unsigned char, kKunRunAreaSize> runs{};
   std::array<std::string, 6> texts;
@@ -59,10 +61,10 @@ class Kun {
 
  private:
   void append(unsigned char run);
-  // Appends the runs of one row of picture, the last one included.
-  void encodeRow(int width, int row);
-  // Fills runs and runCount for the picture, with zeroFirst clearing the area first.
-  void encodeRuns(int width, int height, bool zeroFirst);
+  // Appends the runs of one row of source, the last one included.
+  void encodeRow(const Picture& source, int width, int row);
+  // Fills runs and runCount for source, with zeroFirst clearing the area first.
+  void encodeRuns(const Picture& source, int width, int height, bool zeroFirst);
 };
 
 // Fills mirroredPicture from picture for the XBM writer: within each group of eight cells

@@ -117,5 +117,5 @@ bool textToXbm(const std::string& name) {
     return false;
   }
   Kun kun(0);
-  return kun.writeXbm("tarvo.xbm", width, height);
+  return kun.writeXbm("tarvo.xbm", picture, width, height);
 }

@@ -49,7 +49,7 @@ void secondPass(Options& options) {
   if (options.mode == mode::kDrawingConverted) options.fileName = "tarvo.xbm";
   options = convertInputFile(options);
   clampCellSize(options);
-  if (options.mode == mode::kWindow) commandLinePick("tarvo.csv", options);
+  if (options.mode == mode::kWindow) commandLinePick(kTarvoCsv, options);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ RunResult runFullSwing(const std::string& name, Options& options) {
   }
   result.code = RunResult::UNPICKED;
   if (options.fullSwing) {
-    writeFullSwing("tarvo.csv");
+    writeFullSwing(kTarvoCsv);
     result.code = RunResult::FULL_SWUNG;
   }
   return result;
@@ -110,12 +110,12 @@ int runRoads(ApplicationRunner runApplication) {
     return 0;
   }
   bool windowRoad = options.mode == mode::kWindow && !options.fullSwing;
-  if (options.mode == mode::kWindow && options.fullSwing) runFullSwing("tarvo.csv", options);
+  if (options.mode == mode::kWindow && options.fullSwing) runFullSwing(kTarvoCsv, options);
   if (!windowRoad && !options.newXbm) return 0;
   if (options.newXbm) secondPass(options);
 
   currentOptions = &options;
-  if (preparePicking("tarvo.csv", options).code != RunResult::UNPICKED) return 0;
+  if (preparePicking(kTarvoCsv, options).code != RunResult::UNPICKED) return 0;
   runApplication();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <FL/fl_ask.H>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/process.h"
 #include "platform/text_file.h"
@@ -36,7 +37,7 @@ void handlePending(void*) {
   pendingException() = nullptr;
   try {
     std::rethrow_exception(pending);
-  } catch (const std::exception&) {
+  } catch (...) {
     detail::handleCurrentException();
   }
 }
@@ -66,15 +67,27 @@ int dispatchEvent(int event, Fl_Window* window) {
 
 namespace detail {
 
+namespace {
+
+void handOver(const std::exception& error) {
+  try {
+    Application()->HandleException(error);
+  } catch (const std::exception& again) {  // from OnException itself
+    Application()->ShowException(again);
+  } catch (...) {
+    Application()->ShowException(std::runtime_error(kUnknownException));
+  }
+}
+
+}  // namespace
+
 void handleCurrentException() {
   try {
     throw;
   } catch (const std::exception& error) {
-    try {
-      Application()->HandleException(error);
-    } catch (const std::exception& again) {  // from OnException itself
-      Application()->ShowException(again);
-    }
+    handOver(error);
+  } catch (...) {
+    handOver(std::runtime_error(kUnknownException));
   }
 }
 

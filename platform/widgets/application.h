@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/widgets/component.h"
@@ -36,10 +37,11 @@ class TApplication : public TComponent {
   std::string HelpFile() const { return helpFile_; }
   void setHelpFile(const std::string& file) { helpFile_ = file; }
 
-  // form := a new T owned by the application; the first becomes the main form.
-  template <class T>
-  void CreateForm(T*& form) {
-    form = new T(this);
+  // form := a new T(this, args...) owned by the application; the first becomes the main
+  // form.
+  template <class T, class... Args>
+  void CreateForm(T*& form, Args&&... args) {
+    form = new T(this, std::forward<Args>(args)...);
     if (mainForm_ == nullptr) mainForm_ = form;
   }
   TForm* MainForm() const { return mainForm_; }
@@ -49,9 +51,10 @@ class TApplication : public TComponent {
   void Run();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
-  // What the layer does with a std::exception that a form's handler (a click, a menu
+  // What the layer does with an exception that a form's handler (a click, a menu
   // command, a key, a timer, a cell's painting) lets out: OnException when set, else the
-  // exception box. The event loops go on and the form stays usable.
+  // exception box; one that is no std::exception comes as one with the text "unknown
+  // exception". The event loops go on and the form stays usable.
   TExceptionEvent OnException;
   void HandleException(const std::exception& error);
   // The standard exception box: a modal box with the title and the message (standard

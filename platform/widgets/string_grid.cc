@@ -184,7 +184,7 @@ void TStringGrid::paintCell(int col, int row, bool drawing) {
     // No modal box may run inside a window's painting: the box comes after it.
     try {
       OnDrawCell(this, col, row, rect, state);
-    } catch (const std::exception&) {
+    } catch (...) {
       if (drawing) {
         detail::handleCurrentExceptionLater();
       } else {

@@ -2,7 +2,6 @@
 
 #include "picking/number_text.h"
 #include "tarvo/forms/focus_bounds.h"
-#include "tarvo/forms/tarvoMain.h"
 #include "tarvo/win_main.h"
 
 using namespace widgets;
@@ -25,7 +24,8 @@ TButton* newButton(TForm* form, const char* caption, int left, int top,
 
 }  // namespace
 
-TOKRightDlg::TOKRightDlg(TComponent* owner) : TForm(owner) {
+TOKRightDlg::TOKRightDlg(TComponent* owner, FocusArea& focusArea)
+    : TForm(owner), focusArea_(focusArea) {
   designForm();
   separator = ",";
   pairSeparator = " / ";
@@ -33,6 +33,10 @@ TOKRightDlg::TOKRightDlg(TComponent* owner) : TForm(owner) {
   pictureWidth = currentOptions->pictureWidth;
   right = pictureWidth;
   bottom = pictureHeight;
+}
+
+TOKRightDlg::~TOKRightDlg() {
+  if (OKRightDlg == this) OKRightDlg = nullptr;
 }
 
 void TOKRightDlg::designForm() {
@@ -86,6 +90,6 @@ void TOKRightDlg::OKBtnClick(TObject*) {
   top = bounds.top;
   right = bounds.right;
   bottom = bounds.bottom;
-  Form1->setFocusBounds(focusBoundsText(bounds, separator, pairSeparator), left, top, right,
-                        bottom);
+  focusArea_.setFocusBounds(focusBoundsText(bounds, separator, pairSeparator), left, top,
+                            right, bottom);
 }

@@ -1,7 +1,8 @@
 // The Focus dialog: four edits for the focus area of the picture editor; "Save" clamps
-// them to the picture and hands them to the main window with a text for its status line.
-// "Close" changes nothing. The edits keep what was typed. Create it after currentOptions
-// is set (it takes the picture's size from there) and show it modally.
+// them to the picture and hands them to the focus area it was made with (the main window),
+// with a text for its status line. "Close" changes nothing. The edits keep what was typed.
+// Create it after currentOptions is set (it takes the picture's size from there) and show
+// it modally.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
+#include "tarvo/forms/form_links.h"
 
 class TOKRightDlg : public widgets::TForm {
  public:
@@ -25,13 +27,18 @@ class TOKRightDlg : public widgets::TForm {
   // The bounds of the last "Save"; right and bottom exclusive.
   int left = 0, top = 0, right = 0, bottom = 0;
 
-  explicit TOKRightDlg(widgets::TComponent* owner);
+  // focusArea outlives the dialog.
+  TOKRightDlg(widgets::TComponent* owner, FocusArea& focusArea);
+  ~TOKRightDlg() override;
 
-  // "Save": the clamped bounds and their text to Form1's setFocusBounds.
+  // "Save": the clamped bounds and their text to the focus area.
   void OKBtnClick(widgets::TObject* sender);
 
  private:
   void designForm();
+
+  FocusArea& focusArea_;
 };
 
+// The program's one Focus dialog; null when there is none.
 extern TOKRightDlg* OKRightDlg;

@@ -2,8 +2,6 @@
 
 using namespace widgets;
 
-TOKBottomDlg* OKBottomDlg = nullptr;
-
 TOKBottomDlg::TOKBottomDlg(TComponent* owner) : TForm(owner) {
   setCaption("\x83\x5F\x83\x43\x83\x41\x83\x8D\x83\x4F");  // "ダイアログ"
   setClientWidth(313);

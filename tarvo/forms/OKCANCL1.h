@@ -15,6 +15,3 @@ class TOKBottomDlg : public widgets::TForm {
 
   explicit TOKBottomDlg(widgets::TComponent* owner);
 };
-
-// Stays null: the base form is never created by itself.
-extern TOKBottomDlg* OKBottomDlg;

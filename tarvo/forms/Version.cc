@@ -44,6 +44,10 @@ TOKHelpBottomDlg::TOKHelpBottomDlg(TComponent* owner) : TOKBottomDlg(owner) {
   setVersionText(*this, kTarvoVersion);
 }
 
+TOKHelpBottomDlg::~TOKHelpBottomDlg() {
+  if (OKHelpBottomDlg == this) OKHelpBottomDlg = nullptr;
+}
+
 void TOKHelpBottomDlg::designForm() {
   setCaption("Version");
   setClientWidth(266);

@@ -18,6 +18,7 @@ class TOKHelpBottomDlg : public TOKBottomDlg {
   widgets::TButton* HelpBtn;
 
   explicit TOKHelpBottomDlg(widgets::TComponent* owner);
+  ~TOKHelpBottomDlg() override;
 
   void BitBtn1Click(widgets::TObject* sender);     // "Help": the manual
   void HelpBtnClick(widgets::TObject* sender);     // "Windows": help context 103
@@ -27,6 +28,7 @@ class TOKHelpBottomDlg : public TOKBottomDlg {
   void designForm();
 };
 
+// The program's one Version dialog; null when there is none.
 extern TOKHelpBottomDlg* OKHelpBottomDlg;
 
 inline constexpr double kTarvoVersion = 1.12;

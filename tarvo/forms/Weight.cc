@@ -8,7 +8,6 @@
 #include "picking/random_number.h"
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
-#include "tarvo/forms/tarvoMain.h"
 #include "tarvo/win_main.h"
 
 using namespace widgets;
@@ -54,7 +53,8 @@ TButton* newButton(TForm* form, const char* caption, int left, TModalResult resu
 
 }  // namespace
 
-TOKRightDlg1::TOKRightDlg1(TComponent* owner) : TForm(owner) {
+TOKRightDlg1::TOKRightDlg1(TComponent* owner, StatusLine& statusLine)
+    : TForm(owner), statusLine_(statusLine) {
   designForm();
   useFenly = currentOptions->useFenly;
   manyOne = currentOptions->manyOne;
@@ -62,6 +62,10 @@ TOKRightDlg1::TOKRightDlg1(TComponent* owner) : TForm(owner) {
   clickCount = 0;
   if (!editWeights(kTarvoCsv, *currentOptions)) writeErrorText("Weight: NO_CSV");
   loadCsv();
+}
+
+TOKRightDlg1::~TOKRightDlg1() {
+  if (OKRightDlg1 == this) OKRightDlg1 = nullptr;
 }
 
 void TOKRightDlg1::designForm() {
@@ -164,7 +168,7 @@ void TOKRightDlg1::OKBtnClick(TObject*) {
   options.useFenly = useFenly;
   options.manyOne = manyOne;
   options.weightBalls = weightBalls;
-  Form1->setStatusText(pickBalls(kTarvoCsv, options).outputName);
+  statusLine_.setStatusText(pickBalls(kTarvoCsv, options).outputName);
 }
 
 void TOKRightDlg1::Label42Click(TObject*) {

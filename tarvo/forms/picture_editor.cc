@@ -18,7 +18,10 @@ int inGrid(int value) { return std::clamp(value, 0, kLast); }
 int gridLow(int low) { return std::max(low, 0); }
 int gridHigh(int high) { return std::min(high, Picture::kSide); }
 
-bool isRegionMode(int mode) { return mode == 1 || mode == 4 || mode == 7; }
+bool isRegionMode(EditorMode mode) {
+  return mode == EditorMode::kClearRegion || mode == EditorMode::kFillRegion ||
+         mode == EditorMode::kLineRegion;
+}
 
 }  // namespace
 
@@ -52,12 +55,12 @@ void PictureEditor::resetEditor() {
   state_.focusTop = 0;
   state_.focusBottom = state_.pictureHeight;
   moveCursorTo(state_.focusLeft, state_.focusTop);
-  state_.mode = 6;
+  state_.mode = EditorMode::kInitial;
   state_.regionOpen = false;
   state_.gridKeyPressed = false;
   state_.cursorVisible = true;
   kun_ = Kun(decrement_);
-  kun_.readXbmBytes(state_.pictureWidth, state_.pictureHeight);
+  kun_.readXbmBytes(picture_, state_.pictureWidth, state_.pictureHeight);
   markAllChanged();
   state_.anchorCol = state_.cursorCol;
   state_.anchorRow = state_.cursorRow;
@@ -88,17 +91,17 @@ void PictureEditor::mouseDown(int x, int y) {
   if (!moveCursorToPixel(x, y)) return;
   state_.cursorVisible = true;
   showCursorPosition();
-  push(5);
+  push(UndoKind::kCursorMove);
 }
 
 void PictureEditor::jumpToMouse(int x, int y) {
   if (state_.cellWidth <= 0 || state_.cellHeight <= 0) return;
-  int gridWidth = state_.cellWidth * Picture::kSide + 12;
-  int gridHeight = state_.cellHeight * Picture::kSide + 12;
-  if (!(0 < x && x < gridWidth && 0 < y && y < gridHeight)) return;
+  bool onGrid = 0 < x && x < gridExtent(state_.cellWidth) && 0 < y &&
+                y < gridExtent(state_.cellHeight);
+  if (!onGrid) return;
   if (!moveCursorToPixel(x, y)) return;
   showCursor();
-  push(5);
+  push(UndoKind::kCursorMove);
 }
 
 bool PictureEditor::moveCursorToPixel(int x, int y) {
@@ -183,7 +186,7 @@ void PictureEditor::moveCursorTo(int col, int row) {
 
 void PictureEditor::stage(bool withAnchor, bool withImage) {
   staged_.previousCell = picture_.at(state_.cursorRow, state_.cursorCol);
-  staged_.previousMode = state_.mode;
+  staged_.previousMode = static_cast<int>(state_.mode);
   staged_.previousCol = state_.cursorCol;
   staged_.previousRow = state_.cursorRow;
   if (withAnchor) {
@@ -192,11 +195,12 @@ void PictureEditor::stage(bool withAnchor, bool withImage) {
   }
   stagedImage_ = withImage;
   staged_.imageLength =
-      withImage ? kun_.encode(snapshot_, state_.pictureWidth, state_.pictureHeight) : 0;
+      withImage ? kun_.encode(snapshot_, picture_, state_.pictureWidth, state_.pictureHeight)
+                : 0;
 }
 
-void PictureEditor::push(int kind) {
-  staged_.kind = kind;
+void PictureEditor::push(UndoKind kind) {
+  staged_.kind = static_cast<int>(kind);
   staged_.cursorColAfter = state_.cursorCol;
   staged_.cursorRowAfter = state_.cursorRow;
   journal_.pushUndo(staged_, stagedImage_ ? &snapshot_ : nullptr);
@@ -204,9 +208,9 @@ void PictureEditor::push(int kind) {
 
 void PictureEditor::endRegionByMode() {
   switch (state_.mode) {
-    case 1: endClearRegion(); break;
-    case 4: endFillRegion(); break;
-    case 7: endLineRegion(); break;
+    case EditorMode::kClearRegion: endClearRegion(); break;
+    case EditorMode::kFillRegion: endFillRegion(); break;
+    case EditorMode::kLineRegion: endLineRegion(); break;
     default: break;
   }
 }
@@ -217,14 +221,14 @@ void PictureEditor::corner() {
   stage(false, false);
   moveCursorTo(state_.focusLeft, state_.focusTop);
   showCursor();
-  push(5);
+  push(UndoKind::kCursorMove);
 }
 
 void PictureEditor::diagonal() {
   stage(false, false);
   moveCursorTo(state_.focusRight - 1, state_.focusBottom - 1);
   showCursor();
-  push(5);
+  push(UndoKind::kCursorMove);
 }
 
 void PictureEditor::goEnd() {
@@ -233,7 +237,7 @@ void PictureEditor::goEnd() {
   state_.cursorVisible = false;
   view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
   showCursorPosition();
-  push(5);
+  push(UndoKind::kCursorMove);
   view_.focusStatusLine();
 }
 
@@ -259,7 +263,7 @@ void PictureEditor::goStep(int stepCol, int stepRow, bool showsCursor) {
   if (showsCursor) state_.cursorVisible = true;
   showCursorPosition();
   view_.setCurrentCell(state_.cursorCol, state_.cursorRow);
-  push(5);
+  push(UndoKind::kCursorMove);
 }
 
 // ---- Draw.
@@ -270,14 +274,14 @@ void PictureEditor::drawStart() {
     return;
   }
   stage(true, false);
-  state_.mode = 2;
+  state_.mode = EditorMode::kDraw;
   showCursorPosition();
   state_.cursorVisible = true;
-  push(2);
+  push(UndoKind::kDraw);
 }
 
 void PictureEditor::drawEnd() {
-  if (state_.mode == 2) state_.mode = 0;
+  if (state_.mode == EditorMode::kDraw) state_.mode = EditorMode::kIdle;
 }
 
 void PictureEditor::invertCell() { draw(0, 1, true); }
@@ -287,13 +291,13 @@ void PictureEditor::drawLeft() { draw(-1, 0, false); }
 void PictureEditor::drawDown() { draw(0, 1, false); }
 
 void PictureEditor::draw(int stepCol, int stepRow, bool invert) {
-  if (state_.mode != 2) return;
+  if (state_.mode != EditorMode::kDraw) return;
   stage(false, false);
   unsigned char& cell = picture_.at(state_.cursorRow, state_.cursorCol);
   cell = invert && cell != 0 ? 0 : 1;
   drawStep(stepCol, stepRow);
   showCursor();
-  push(2);
+  push(UndoKind::kDraw);
 }
 
 // One step in the primary direction; at the focus area's edge one step along the other
@@ -322,7 +326,7 @@ void PictureEditor::drawStep(int stepCol, int stepRow) {
 
 // ---- Regions: start, Clear and Fill.
 
-void PictureEditor::startRegion(int mode) {
+void PictureEditor::startRegion(EditorMode mode) {
   if (state_.regionOpen) {
     endRegionByMode();
     return;
@@ -333,25 +337,26 @@ void PictureEditor::startRegion(int mode) {
   moveAnchor(state_.cursorCol, state_.cursorRow);
   state_.mode = mode;
   showCursorPosition();
-  push(7);
+  push(UndoKind::kRegionStart);
 }
 
-void PictureEditor::endClearRegion() { endClearOrFill(1); }
-void PictureEditor::clearRight() { clearOrFillStep(1, 1, 0, 0, 0); }
-void PictureEditor::clearDown() { clearOrFillStep(1, 0, 1, 0, 0); }
-void PictureEditor::clearSide() { clearOrFillStep(1, 0, 0, 1, 0); }
-void PictureEditor::clearBottom() { clearOrFillStep(1, 0, 0, 0, 1); }
+void PictureEditor::endClearRegion() { endClearOrFill(EditorMode::kClearRegion); }
+void PictureEditor::clearRight() { clearOrFillStep(EditorMode::kClearRegion, 1, 0, 0, 0); }
+void PictureEditor::clearDown() { clearOrFillStep(EditorMode::kClearRegion, 0, 1, 0, 0); }
+void PictureEditor::clearSide() { clearOrFillStep(EditorMode::kClearRegion, 0, 0, 1, 0); }
+void PictureEditor::clearBottom() { clearOrFillStep(EditorMode::kClearRegion, 0, 0, 0, 1); }
 
-void PictureEditor::endFillRegion() { endClearOrFill(4); }
-void PictureEditor::fillStart() { startRegion(4); }
-void PictureEditor::fillRight() { clearOrFillStep(4, 1, 0, 0, 0); }
-void PictureEditor::fillDown() { clearOrFillStep(4, 0, 1, 0, 0); }
-void PictureEditor::fillSide() { clearOrFillStep(4, 0, 0, 1, 0); }
-void PictureEditor::fillBottom() { clearOrFillStep(4, 0, 0, 0, 1); }
+void PictureEditor::endFillRegion() { endClearOrFill(EditorMode::kFillRegion); }
+void PictureEditor::fillStart() { startRegion(EditorMode::kFillRegion); }
+void PictureEditor::fillRight() { clearOrFillStep(EditorMode::kFillRegion, 1, 0, 0, 0); }
+void PictureEditor::fillDown() { clearOrFillStep(EditorMode::kFillRegion, 0, 1, 0, 0); }
+void PictureEditor::fillSide() { clearOrFillStep(EditorMode::kFillRegion, 0, 0, 1, 0); }
+void PictureEditor::fillBottom() { clearOrFillStep(EditorMode::kFillRegion, 0, 0, 0, 1); }
 
-// mode 1 clears, 4 fills; the step moves the cursor by stepCol, stepRow (within the focus
-// area), and the rectangle reaches extraCol, extraRow beyond the cursor.
-void PictureEditor::clearOrFillStep(int mode, int stepCol, int stepRow, int extraCol,
+// The Clear region clears, the Fill region fills; the step moves the cursor by stepCol,
+// stepRow (within the focus area), and the rectangle reaches extraCol, extraRow beyond the
+// cursor.
+void PictureEditor::clearOrFillStep(EditorMode mode, int stepCol, int stepRow, int extraCol,
                                     int extraRow) {
   if (state_.mode != mode) return;
   stage(true, true);
@@ -362,25 +367,26 @@ void PictureEditor::clearOrFillStep(int mode, int stepCol, int stepRow, int extr
   if (stepCol != 0) col = std::min(col + 1, state_.focusRight - 1);
   if (stepRow != 0) row = std::min(row + 1, state_.focusBottom - 1);
   moveCursorTo(col, row);
-  setRectangle(state_.cursorRow + extraRow, state_.cursorCol + extraCol, mode == 4 ? 1 : 0);
+  bool fill = mode == EditorMode::kFillRegion;
+  setRectangle(state_.cursorRow + extraRow, state_.cursorCol + extraCol, fill ? 1 : 0);
   repaintGrid();
   showCursor();
   state_.regionStepped = true;
-  push(mode);
+  push(fill ? UndoKind::kFillStep : UndoKind::kClearStep);
 }
 
-void PictureEditor::endClearOrFill(int mode) {
+void PictureEditor::endClearOrFill(EditorMode mode) {
   if (state_.mode != mode) return;
   stage(true, true);
-  state_.mode = 0;
+  state_.mode = EditorMode::kIdle;
   state_.regionOpen = false;
   view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
   view_.repaintCell(state_.anchorCol, state_.anchorRow);
-  setRectangle(state_.cursorRow, state_.cursorCol, mode == 4 ? 1 : 0);
+  setRectangle(state_.cursorRow, state_.cursorCol, mode == EditorMode::kFillRegion ? 1 : 0);
   repaintGrid();
   showCursor();
   state_.regionStepped = false;
-  push(3);
+  push(UndoKind::kRegionEnd);
 }
 
 void PictureEditor::setRectangle(int rowBound, int colBound, unsigned char value) {
@@ -394,9 +400,9 @@ void PictureEditor::setRectangle(int rowBound, int colBound, unsigned char value
 // ---- Line.
 
 void PictureEditor::endLineRegion() {
-  if (state_.mode != 7) return;
+  if (state_.mode != EditorMode::kLineRegion) return;
   stage(true, true);
-  state_.mode = 0;
+  state_.mode = EditorMode::kIdle;
   state_.regionOpen = false;
   view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
   view_.repaintCell(state_.anchorCol, state_.anchorRow);
@@ -404,15 +410,15 @@ void PictureEditor::endLineRegion() {
   repaintGrid();
   showCursor();
   state_.regionStepped = false;
-  push(3);
+  push(UndoKind::kRegionEnd);
 }
 
-void PictureEditor::lineStart() { startRegion(7); }
+void PictureEditor::lineStart() { startRegion(EditorMode::kLineRegion); }
 void PictureEditor::lineRight() { lineToEdge(true); }
 void PictureEditor::lineUnder() { lineToEdge(false); }
 
 void PictureEditor::lineToEdge(bool right) {
-  if (state_.mode != 7) return;
+  if (state_.mode != EditorMode::kLineRegion) return;
   stage(false, true);
   const EditorState& s = state_;
   if (right) {
@@ -429,7 +435,7 @@ void PictureEditor::lineToEdge(bool right) {
   repaintGrid();
   showCursor();
   state_.regionStepped = true;
-  push(6);
+  push(UndoKind::kLineStep);
 }
 
 namespace {
@@ -447,7 +453,7 @@ bool nudge(int& value, int anchor, int low, int high) {
 }  // namespace
 
 void PictureEditor::lineTo() {
-  if (state_.mode != 7) return;
+  if (state_.mode != EditorMode::kLineRegion) return;
   stage(false, true);
   EditorState& s = state_;
   if (!nudge(s.cursorCol, s.anchorCol, s.focusLeft, s.focusRight)) return;
@@ -475,7 +481,7 @@ void PictureEditor::lineTo() {
   staged_.anchorRow = s.anchorRow;
   showCursor();
   s.regionStepped = true;
-  push(6);
+  push(UndoKind::kLineStep);
 }
 
 void PictureEditor::rasterizeByColumn(double slope, double intercept, int colLow, int colHigh,
@@ -523,21 +529,21 @@ bool PictureEditor::popUndo() {
   moveCursorTo(record.cursorColAfter, record.cursorRowAfter);
   staged_ = record;
   showCursorPosition();
-  switch (record.kind) {
-    case 1: undoClearStep(); break;
-    case 2: undoDrawStep(); break;
-    case 3: undoRegionEnd(); break;
-    case 4: undoFillStep(); break;
-    case 5: undoCursorMove(); break;
-    case 6: undoLineStep(); break;
-    case 7: undoRegionStart(); break;
+  switch (static_cast<UndoKind>(record.kind)) {
+    case UndoKind::kClearStep: undoClearStep(); break;
+    case UndoKind::kDraw: undoDrawStep(); break;
+    case UndoKind::kRegionEnd: undoRegionEnd(); break;
+    case UndoKind::kFillStep: undoFillStep(); break;
+    case UndoKind::kCursorMove: undoCursorMove(); break;
+    case UndoKind::kLineStep: undoLineStep(); break;
+    case UndoKind::kRegionStart: undoRegionStart(); break;
     default: break;
   }
   return true;
 }
 
 void PictureEditor::restoreSnapshot() {
-  state_.mode = staged_.previousMode;
+  state_.mode = previousMode();
   moveCursorTo(staged_.previousCol, staged_.previousRow);
   state_.regionOpen = true;
   decodeSnapshot();
@@ -548,13 +554,14 @@ void PictureEditor::restoreSnapshot() {
 
 void PictureEditor::undoDrawStep() {
   moveCursorTo(staged_.previousCol, staged_.previousRow);
-  picture_.at(state_.cursorRow, state_.cursorCol) = static_cast<unsigned char>(staged_.previousCell);
+  picture_.at(state_.cursorRow, state_.cursorCol) =
+      static_cast<unsigned char>(staged_.previousCell);
   showCursor();
 }
 
 void PictureEditor::undoRegionEnd() {
-  if (isRegionMode(staged_.previousMode)) moveAnchor(staged_.anchorCol, staged_.anchorRow);
-  state_.mode = staged_.previousMode;
+  if (isRegionMode(previousMode())) moveAnchor(staged_.anchorCol, staged_.anchorRow);
+  state_.mode = previousMode();
   moveCursorTo(staged_.previousCol, staged_.previousRow);
   state_.regionOpen = true;
   decodeSnapshot();
@@ -568,13 +575,13 @@ void PictureEditor::undoCursorMove() {
 }
 
 void PictureEditor::undoRegionStart() {
-  if (isRegionMode(staged_.previousMode) || staged_.previousMode == 5) {
+  if (isRegionMode(previousMode()) || previousMode() == EditorMode::kUndoRegion) {
     moveAnchor(staged_.anchorCol, staged_.anchorRow);
   } else {
     view_.setCellText(state_.anchorCol, state_.anchorRow, eraseText_);
     view_.repaintCell(state_.anchorCol, state_.anchorRow);
   }
-  state_.mode = staged_.previousMode;
+  state_.mode = previousMode();
   state_.regionOpen = false;
   repaintFocusArea();
   showCursor();

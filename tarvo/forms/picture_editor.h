@@ -20,6 +20,10 @@
 // The change flags of the last decoded undo image, one per picture cell.
 extern Picture changeMap;
 
+// The grid's width (or height) in pixels for a cell width (or height): its 40 cells and
+// the 12 pixels beyond them: the grid control's size, and where a Jump counts for it.
+inline int gridExtent(int cellSide) { return cellSide * Picture::kSide + 12; }
+
 // What the editor copies from the run's options when it is made.
 struct EditorSettings {
   int cellHeight = 9;
@@ -36,7 +40,7 @@ std::string markFor(int cellClass);
 
 // The editor's state, read by the window and by tests; changed only by the commands.
 struct EditorState {
-  int mode = 6;  // 0 idle, 1 Clear, 2 Draw, 4 Fill, 5 Undo's region, 6 initial, 7 Line
+  EditorMode mode = EditorMode::kInitial;
   int cursorCol = 0, cursorRow = 0;
   int anchorCol = 0, anchorRow = 0;
   int focusLeft = 0, focusTop = 0, focusRight = 0, focusBottom = 0;  // right, bottom exclusive
@@ -55,20 +59,22 @@ enum class CellFill { kNone, kNavy, kGray, kRed, kWindow };
 
 class PictureEditor {
  public:
-  // picture (the global picture, which Kun encodes and fills) and changeMap outlive the
-  // editor; view is told of every visible change. The constructor runs resetEditor, so
+  // picture is the one the editor edits, fills from xbmBytes, snapshots and writes (the
+  // program hands it the global picture), changeMap the flags of its undo restores; both
+  // outlive the editor. view is told of every visible change. The constructor runs resetEditor, so
   // the journal's files are made in the current directory.
   PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
                 Picture& changeMap);
 
   const EditorState& state() const { return state_; }
   Kun& kun() { return kun_; }
+  const Picture& picture() const { return picture_; }
   const std::string& mark() const { return mark_; }
   const UndoJournal& journal() const { return journal_; }
 
   // The start state: the focus area the whole picture, the cursor and anchor at 0,0,
-  // mode 6, the picture from xbmBytes, every cell marked changed, the journal's two files
-  // created, the status line "0,0", "tarvo.csv" recorded (stampCsvFile).
+  // the initial mode, the picture from xbmBytes, every cell marked changed, the journal's
+  // two files created, the status line "0,0", "tarvo.csv" recorded (stampCsvFile).
   void resetEditor();
 
   // What the window paints over a cell (the last fill wins).
@@ -107,10 +113,10 @@ class PictureEditor {
   void drawRight();
   void drawLeft();
   void drawDown();
-  // Opens a region of mode (1 Clear, 4 Fill, 5 Undo's, 7 Line) at the cursor, or ends
-  // the open one by its mode.
-  void startRegion(int mode);
-  void startUndoRegion() { startRegion(5); }
+  // Opens a region of mode (Clear, Fill, Undo's or Line) at the cursor, or ends the open
+  // one by its mode.
+  void startRegion(EditorMode mode);
+  void startUndoRegion() { startRegion(EditorMode::kUndoRegion); }
   // Line.
   void endLineRegion();
   void lineStart();
@@ -119,7 +125,7 @@ class PictureEditor {
   void lineUnder();
   // Clear.
   void endClearRegion();
-  void startClearRegion() { startRegion(1); }
+  void startClearRegion() { startRegion(EditorMode::kClearRegion); }
   void clearRight();
   void clearDown();
   void clearSide();
@@ -138,7 +144,9 @@ class PictureEditor {
   // Staging of the undo record: the state before the command, then the kind and the
   // cursor after, and the write.
   void stage(bool withAnchor, bool withImage);
-  void push(int kind);
+  void push(UndoKind kind);
+  // The mode of the record read back last (any byte value).
+  EditorMode previousMode() const { return static_cast<EditorMode>(staged_.previousMode); }
 
   void endRegionByMode();
   bool regionBlocksMove() const { return state_.regionOpen && state_.regionStepped; }
@@ -148,8 +156,8 @@ class PictureEditor {
   // A Draw command: the cell set (or inverted), then the step.
   void draw(int stepCol, int stepRow, bool invert);
   void drawStep(int stepCol, int stepRow);
-  void clearOrFillStep(int mode, int stepCol, int stepRow, int extraCol, int extraRow);
-  void endClearOrFill(int mode);
+  void clearOrFillStep(EditorMode mode, int stepCol, int stepRow, int extraCol, int extraRow);
+  void endClearOrFill(EditorMode mode);
   void setRectangle(int rowBound, int colBound, unsigned char value);
   void lineToEdge(bool right);
   void goStep(int stepCol, int stepRow, bool showsCursor);

@@ -52,26 +52,29 @@ bool PictureExports::shown(bool written) {
 bool PictureExports::writeXbm() {
   const EditorState& s = editor_.state();
   return mayWrite("tarvo.xbm") &&
-         shown(editor_.kun().writeXbm("tarvo.xbm", s.pictureWidth, s.pictureHeight));
+         shown(editor_.kun().writeXbm("tarvo.xbm", editor_.picture(), s.pictureWidth,
+                                      s.pictureHeight));
 }
 
 bool PictureExports::writeKun() {
   const EditorState& s = editor_.state();
   return mayWrite("tarvo.kun") &&
-         shown(editor_.kun().writeKun(s.pictureWidth, s.pictureHeight) >= 0);
+         shown(editor_.kun().writeKun(editor_.picture(), s.pictureWidth, s.pictureHeight) >= 0);
 }
 
 bool PictureExports::writeText() {
   const EditorState& s = editor_.state();
   return mayWrite("tarvo.txt") &&
-         shown(editor_.kun().writeText("tarvo.txt", s.pictureWidth, s.pictureHeight));
+         shown(editor_.kun().writeText("tarvo.txt", editor_.picture(), s.pictureWidth,
+                                       s.pictureHeight));
 }
 
 bool PictureExports::writeCsvWith(int decrement) {
   const EditorState& s = editor_.state();
   Kun& kun = editor_.kun();
   kun.setDecrement(decrement);
-  return shown(kun.writeCsv(readCsvTrailer(), s.pictureWidth, s.pictureHeight, false) >= 0);
+  return shown(kun.writeCsv(readCsvTrailer(), editor_.picture(), s.pictureWidth,
+                            s.pictureHeight, false) >= 0);
 }
 
 bool PictureExports::writeCsv() { return mayWrite(kTarvoCsv) && writeCsvWith(0); }

@@ -10,9 +10,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/display.h"
 #include "tarvo/expand_kun.h"
-#include "tarvo/forms/Focus.h"
 #include "tarvo/forms/Version.h"
-#include "tarvo/forms/Weight.h"
 #include "tarvo/parse_options.h"
 #include "tarvo/win_main.h"
 
@@ -22,8 +20,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kGridCells = 40;
-constexpr int kGridMargin = 12;  // the grid is this much wider and higher than its cells
+constexpr int kGridCells = Picture::kSide;
 constexpr int kStatusHeight = 20;
 
 // The outer sizes of the cell classes 1 and 3, indexed by the cell width.
@@ -209,7 +206,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   auto* view = new GridView(*this, settings);
   editor_ = &view->editor();
   exports_ = &view->exports();
-  stampCsvFile();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::buildControls() {
@@ -283,8 +283,8 @@ void TForm1::buildMenu() {
 // The table's size wherever it holds the grid, the status line and the menu bar (whose
 // rows the layer wraps to the width); otherwise just large enough, never below the table.
 void TForm1::applySizes(const EditorSettings& settings) {
-  int gridWidth = settings.cellWidth * kGridCells + kGridMargin;
-  int gridHeight = settings.cellHeight * kGridCells + kGridMargin;
+  int gridWidth = gridExtent(settings.cellWidth);
+  int gridHeight = gridExtent(settings.cellHeight);
   WindowSize table = tableWindowSize(settings.cellClass, settings.cellWidth);
   setWidth(std::max(table.width, gridWidth + 2 * kFrameSide));
   setHeight(table.height);
@@ -321,8 +321,9 @@ void TForm1::FormKeyDown(TObject*, WORD&, TShiftState) {
 
 void TForm1::Timer1Timer(TObject*) {
   editor_->timerTick();
-  if (!tarvoCsvTouched() || OKRightDlg1 == nullptr || currentOptions == nullptr) return;
-  if (OKRightDlg1->preparePick(kTarvoCsv, *currentOptions).code == RunResult::UNPICKED) return;
+  WeightRefill* weights = dialogs_.weightRefill;
+  if (!tarvoCsvTouched() || weights == nullptr || currentOptions == nullptr) return;
+  if (weights->preparePick(kTarvoCsv, *currentOptions).code == RunResult::UNPICKED) return;
   writeErrorText("tarvoCsvTouched(): pc.code != UNPICKED");
   application()->Terminate();
 }
@@ -336,7 +337,7 @@ bool tarvoCsvTouched() {
 
 void TForm1::repairCsv() {
   bool repaired = currentOptions != nullptr && editWeights(kTarvoCsv, *currentOptions);
-  if (OKRightDlg1 != nullptr) OKRightDlg1->loadCsv();
+  if (dialogs_.weightRefill != nullptr) dialogs_.weightRefill->loadCsv();
   // After the dialog's refill, whose own report of the same fault it replaces.
   if (repaired) return;
   writeErrorText("NO_CSV");
@@ -379,10 +380,7 @@ void TForm1::Corner1Click(TObject*) { editor_->corner(); }
 
 void TForm1::Diagonal1Click(TObject*) { editor_->diagonal(); }
 
-void TForm1::End1Click(TObject*) {
-  editor_->goEnd();
-  Edit1->SetFocus();
-}
+void TForm1::End1Click(TObject*) { editor_->goEnd(); }
 
 // The pointer's place from the grid's client origin on the screen, wherever the window
 // and its frame are; nothing without a display.
@@ -460,15 +458,15 @@ void TForm1::Side2Click(TObject*) { editor_->fillBottom(); }
 // Setting and Help.
 
 void TForm1::Focus1Click(TObject*) {
-  if (OKRightDlg != nullptr) OKRightDlg->ShowModal();
+  if (dialogs_.focus != nullptr) dialogs_.focus->ShowModal();
 }
 
 void TForm1::Weight1Click(TObject*) {
-  if (OKRightDlg1 != nullptr) OKRightDlg1->ShowModal();
+  if (dialogs_.weight != nullptr) dialogs_.weight->ShowModal();
 }
 
 void TForm1::PDF1Click(TObject*) { openHelpPdf(); }
 
 void TForm1::Version1Click(TObject*) {
-  if (OKHelpBottomDlg != nullptr) OKHelpBottomDlg->ShowModal();
+  if (dialogs_.version != nullptr) dialogs_.version->ShowModal();
 }

@@ -5,8 +5,8 @@
 // Form1, is the application's main window: closing it ends the program.
 //
 // A caller creates it once currentOptions is set (it copies the cell size, picture size,
-// cell class and decrement from there) and, for the Setting and Weight commands and the
-// watch, once the three dialogs exist.
+// cell class and decrement from there) and hands it the dialogs once they exist
+// (setDialogs); the dialogs report to it through the narrow interfaces of form_links.h.
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "platform/widgets/menu.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/timer.h"
+#include "tarvo/forms/form_links.h"
 #include "tarvo/forms/picture_editor.h"
 #include "tarvo/forms/picture_exports.h"
 
@@ -29,15 +30,30 @@ struct WindowSize {
 };
 WindowSize tableWindowSize(int cellClass, int cellWidth);
 
-class TForm1 : public widgets::TForm {
+// The dialogs that the main window shows from its Setting and Help menus, and the Weight
+// dialog's refills that its CSV commands and its watch ask for. Each may be null: its
+// command then does nothing.
+struct WindowDialogs {
+  widgets::TForm* focus = nullptr;
+  widgets::TForm* weight = nullptr;
+  widgets::TForm* version = nullptr;
+  WeightRefill* weightRefill = nullptr;
+};
+
+class TForm1 : public widgets::TForm, public StatusLine, public FocusArea {
  public:
   explicit TForm1(widgets::TComponent* owner);
+  ~TForm1() override;
+
+  // The dialogs outlive every command of the window that uses them.
+  void setDialogs(const WindowDialogs& dialogs) { dialogs_ = dialogs; }
 
   // The status line shows text (the pick text's name after a pick).
-  void setStatusText(const std::string& text);
+  void setStatusText(const std::string& text) override;
   // The focus area becomes left..right-1 by top..bottom-1 (already clamped by the Focus
   // dialog) and the status line shows text; nothing moves or is repainted.
-  void setFocusBounds(const std::string& text, int left, int top, int right, int bottom);
+  void setFocusBounds(const std::string& text, int left, int top, int right,
+                      int bottom) override;
 
   PictureEditor& editor() { return *editor_; }
 
@@ -130,8 +146,10 @@ class TForm1 : public widgets::TForm {
   // Owned by the form as its last component, so it goes before the grid it paints.
   PictureEditor* editor_ = nullptr;
   PictureExports* exports_ = nullptr;
+  WindowDialogs dialogs_;
 };
 
+// The program's one main window; null when there is none.
 extern TForm1* Form1;
 
 // The watch on tarvo.csv: true when the file cannot be opened or differs from the program's

@@ -24,12 +24,34 @@ inline constexpr std::size_t kUndoSnapshotRecordSize = 1705;
 inline constexpr int kLongestInlineImage = kUndoRecordSize - kUndoHeaderSize;
 inline constexpr std::size_t kSnapshotImageBytes = kUndoSnapshotRecordSize - kUndoHeaderSize;
 
-// The fields of a record, each a 32-bit int in memory. On disk the one-byte fields keep
+// The editor's modes, by the numbers that an undo record keeps of them.
+enum class EditorMode : int {
+  kIdle = 0,
+  kClearRegion = 1,
+  kDraw = 2,
+  kFillRegion = 4,
+  kUndoRegion = 5,  // the region that File > Undo opens
+  kInitial = 6,
+  kLineRegion = 7,
+};
+
+// The kinds of undo record, by their numbers on disk.
+enum class UndoKind : int {
+  kClearStep = 1,
+  kDraw = 2,
+  kRegionEnd = 3,
+  kFillStep = 4,
+  kCursorMove = 5,
+  kLineStep = 6,
+  kRegionStart = 7,
+};
+
+// The fields of a record, each a 32-bit int in memory (kind an UndoKind, previousMode an
+// EditorMode, as read back: any byte value). On disk the one-byte fields keep
 // the low byte of the int and read back as signed bytes; imageLength and link are
 // little-endian signed 32-bit.
 struct UndoHeader {
-  int kind = 0;  // 1 Clear step, 2 Draw, 3 region end, 4 Fill step, 5 cursor move,
-                 // 6 Line step, 7 region start
+  int kind = 0;
   int cursorColAfter = 0, cursorRowAfter = 0;
   int previousMode = 0;
   int previousCell = 0;  // read back as 1 when not 0

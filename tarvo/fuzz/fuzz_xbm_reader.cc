@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (scan.byteCount() > xbmBytes.size()) __builtin_trap();
   if (!scan.fits()) return 0;
   Kun kun(0);
-  kun.readXbmBytes(scan.width(), scan.height());
+  kun.readXbmBytes(picture, scan.width(), scan.height());
   return 0;
 }

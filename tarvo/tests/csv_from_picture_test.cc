@@ -42,7 +42,7 @@ TEST_F(WriteCsvTest, WeightIsTheFirstClearRunLessTheDecrement) {
   drawRow(3, std::string(30, '#'));
   drawRow(39, "#");
   Kun kun(1);
-  EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), 30, 40, false), kun.runCount);
+  EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), picture, 30, 40, false), kun.runCount);
   std::vector<std::string> file = lines(fileBytes("tarvo.csv"));
   ASSERT_EQ(file.size(), 41u);
   EXPECT_EQ(file[0], "01,29");  // no set cell: the whole row, less 1
@@ -55,7 +55,7 @@ TEST_F(WriteCsvTest, WeightIsTheFirstClearRunLessTheDecrement) {
   EXPECT_EQ(file[40], "Setting,123456");
 
   kun.setDecrement(5);
-  kun.writeCsv(defaultCsvTrailer(), 30, 40, false);
+  kun.writeCsv(defaultCsvTrailer(), picture, 30, 40, false);
   EXPECT_EQ(lines(fileBytes("tarvo.csv"))[2], "03,0");  // a clear run shorter than the decrement
 }
 
@@ -66,12 +66,12 @@ TEST_F(WriteCsvTest, CarriesTheOldSettingsOver) {
   }
   putFile("tarvo.csv", ballLines.substr(0, 37 * 6) + kCanonicalSettings);
   Kun kun(0);
-  kun.writeCsv(readCsvTrailer(), 40, 40, false);
+  kun.writeCsv(readCsvTrailer(), picture, 40, 40, false);
   std::string written = fileBytes("tarvo.csv");
   EXPECT_EQ(written.substr(written.find("38,")),
             "38,400\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n");
   // Without From in the file, the next trailer starts with 0.
-  kun.writeCsv(readCsvTrailer(), 40, 40, true);
+  kun.writeCsv(readCsvTrailer(), picture, 40, 40, true);
   written = fileBytes("tarvo.csv");
   EXPECT_EQ(written.substr(written.find("From,")),
             "From,0\r\nLog,TV.LOG\r\nRepeat,420\r\nSetting,123456\r\n");
@@ -81,7 +81,7 @@ TEST_F(WriteCsvTest, CarriesTheOldSettingsOver) {
 TEST_F(WriteCsvTest, ShortPictureGivesEveryBallItsLine) {
   for (int row = 0; row < 20; ++row) drawRow(row, "#   #");
   Kun kun(0);
-  kun.writeCsv(defaultCsvTrailer(), 5, 20, false);
+  kun.writeCsv(defaultCsvTrailer(), picture, 5, 20, false);
   std::vector<std::string> file = lines(fileBytes("tarvo.csv"));
   ASSERT_EQ(file.size(), 41u);
   EXPECT_EQ(file[19], "20,3");
@@ -89,7 +89,7 @@ TEST_F(WriteCsvTest, ShortPictureGivesEveryBallItsLine) {
   EXPECT_EQ(file[36], "37,0");
   EXPECT_EQ(file[37], "38,0");
   EXPECT_EQ(file[38], "Log,TV.LOG");
-  kun.writeCsv(defaultCsvTrailer(), 0, 0, false);
+  kun.writeCsv(defaultCsvTrailer(), picture, 0, 0, false);
   EXPECT_EQ(lines(fileBytes("tarvo.csv"))[0], "01,0");
 }
 
@@ -97,7 +97,7 @@ TEST_F(WriteCsvTest, UncreatableFileGivesMinusOne) {
   std::filesystem::create_directory("tarvo.csv");
   csvFileAge = 1234;
   Kun kun(0);
-  EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), 40, 40, false), -1);
+  EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), picture, 40, 40, false), -1);
   EXPECT_EQ(csvFileAge, 1234);
   EXPECT_EQ(fileBytes("error.txt"), "ofstream csv_file(TARVO_CSV)\r\n");
 }
@@ -109,7 +109,7 @@ TEST_F(WriteCsvTest, WriteThatCannotFinishKeepsTheOldFile) {
   Kun kun(0);
   {
     FileSizeLimit limit(100);
-    EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), 40, 40, false), -1);
+    EXPECT_EQ(kun.writeCsv(defaultCsvTrailer(), picture, 40, 40, false), -1);
   }
   EXPECT_EQ(fileBytes("tarvo.csv"), "old\r\n");
   EXPECT_EQ(csvFileAge, 1234);

@@ -34,8 +34,8 @@ TEST_F(ExpandKunTest, RebuildsPictureWrittenByWriteKun) {
   picture.at(0, 35) = 1;  // outside the size written
   const Picture written = picture;
   Kun kun(0);
-  ASSERT_GT(kun.writeKun(30, 37), 0);
-  ASSERT_TRUE(kun.writeText("expected.txt", 30, 37));
+  ASSERT_GT(kun.writeKun(picture, 30, 37), 0);
+  ASSERT_TRUE(kun.writeText("expected.txt", picture, 30, 37));
   picture = Picture{};
   ASSERT_TRUE(expandKun("tarvo.kun"));
   EXPECT_EQ(fileBytes("tarvo.txt"), fileBytes("expected.txt"));

@@ -86,7 +86,7 @@ TEST(ConvertInputFile, KunFileSetsPictureSizeAndDataBytes) {
   picture = Picture{};
   picture.at(0, 9) = 1;  // beyond the width: kept by the expansion and by the round trip
   picture.at(0, 2) = picture.at(1, 0) = 1;
-  Kun(0).writeKun(9, 2);
+  Kun(0).writeKun(picture, 9, 2);
   picture.at(0, 2) = picture.at(1, 0) = 0;
   xbmBytes.fill(0xFF);
   Options options;
@@ -99,7 +99,7 @@ TEST(ConvertInputFile, KunFileSetsPictureSizeAndDataBytes) {
   EXPECT_EQ(expanded.at(0, 2), 1);
   EXPECT_EQ(expanded.at(1, 0), 1);
   picture = Picture{};
-  Kun(0).readXbmBytes(9, 2);
+  Kun(0).readXbmBytes(picture, 9, 2);
   for (int row = 0; row < 2; ++row) {
     for (int column = 0; column < 16; ++column) {
       EXPECT_EQ(picture.at(row, column), expanded.at(row, column)) << row << "," << column;

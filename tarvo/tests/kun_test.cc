@@ -30,13 +30,13 @@ TEST_F(KunTest, EncodesOneCellPictures) {
   KunImage image;
   image.fill(0xAA);
   picture.at(0, 0) = 1;
-  ASSERT_EQ(kun.encode(image, 1, 1), 11);
+  ASSERT_EQ(kun.encode(image, picture, 1, 1), 11);
   EXPECT_EQ(imageBytes(image, 11), std::string(".KUN\x01\x01"
                                                "10\x7F\x01\x7F"));
   for (std::size_t i = 11; i < image.size(); ++i) ASSERT_EQ(image[i], 0) << i;
 
   picture.at(0, 0) = 0;
-  ASSERT_EQ(kun.encode(image, 1, 1), 12);
+  ASSERT_EQ(kun.encode(image, picture, 1, 1), 12);
   EXPECT_EQ(imageBytes(image, 12), std::string(".KUN\x01\x01"
                                                "10\x7F\x00\x01\x7F",
                                                12));
@@ -59,7 +59,7 @@ TEST_F(KunTest, EncodesRunsOfRows) {
     for (int column = 0; column < width; ++column) picture.at(0, column) = c.row[column] == '#';
     Kun kun(0);
     KunImage image;
-    int length = kun.encode(image, width, 1);
+    int length = kun.encode(image, picture, width, 1);
     EXPECT_EQ(imageBytes(image, length).substr(8), "\x7F" + c.runs + "\x7F") << c.row;
   }
 }
@@ -70,14 +70,14 @@ TEST_F(KunTest, AlternatingFullPictureFillsRunArea) {
   }
   Kun kun(0);
   KunImage image;
-  EXPECT_EQ(kun.encode(image, 40, 40), 8 + 1681);
+  EXPECT_EQ(kun.encode(image, picture, 40, 40), 8 + 1681);
   EXPECT_EQ(kun.runCount, 1681);
 }
 
 TEST_F(KunTest, WritesKunFileWithRunsInUse) {
   picture.at(1, 2) = 1;
   Kun kun(0);
-  ASSERT_EQ(kun.writeKun(3, 2), 8);
+  ASSERT_EQ(kun.writeKun(picture, 3, 2), 8);
   EXPECT_EQ(fileBytes("tarvo.kun"), std::string(".KUN\x02\x03"
                                                 "10\x7F\x00\x03\x7F\x00\x02\x01\x7F",
                                                 16));
@@ -88,14 +88,14 @@ TEST_F(KunTest, WritesKunFileWithRunsInUse) {
 TEST_F(KunTest, KunFileThatCannotBeWrittenIsTold) {
   Kun kun(0);
   std::filesystem::create_directory("tarvo.kun");
-  EXPECT_EQ(kun.writeKun(40, 40), -1);
+  EXPECT_EQ(kun.writeKun(picture, 40, 40), -1);
   EXPECT_EQ(fileBytes("error.txt"), "ofstream kun_file(TARVO_KUN, ios::binary)\r\n");
   std::filesystem::remove("tarvo.kun");
   std::filesystem::remove("error.txt");
   putFile("tarvo.kun", "old");
   {
     FileSizeLimit limit(60);  // the message fits, the 129-byte file does not
-    EXPECT_EQ(kun.writeKun(40, 40), -1);
+    EXPECT_EQ(kun.writeKun(picture, 40, 40), -1);
   }
   EXPECT_EQ(fileBytes("tarvo.kun"), "old");
   EXPECT_EQ(fileBytes("error.txt"), "ofstream kun_file(TARVO_KUN, ios::binary)\r\n");
@@ -129,7 +129,7 @@ TEST_F(KunTest, WritesXbmFiles) {
     picture = Picture{};
     for (auto [row, column] : c.set) picture.at(row, column) = 1;
     Kun kun(0);
-    ASSERT_TRUE(kun.writeXbm("a.xbm", c.width, c.height));
+    ASSERT_TRUE(kun.writeXbm("a.xbm", picture, c.width, c.height));
     EXPECT_EQ(fileBytes("a.xbm"), c.bytes) << c.width;
   }
 }
@@ -137,7 +137,7 @@ TEST_F(KunTest, WritesXbmFiles) {
 TEST_F(KunTest, XbmOfFullPictureHasNoCommaAfterLastItem) {
   picture.at(39, 39) = 1;
   Kun kun(0);
-  ASSERT_TRUE(kun.writeXbm("a.xbm", 40, 40));
+  ASSERT_TRUE(kun.writeXbm("a.xbm", picture, 40, 40));
   std::string bytes = fileBytes("a.xbm");
   EXPECT_NE(bytes.find("0x00,0x00,0x00,0x00,0x00,\r\n0x00,0x00,0x00,0x00,0x80\r\n};\r\n"),
             std::string::npos);
@@ -146,7 +146,7 @@ TEST_F(KunTest, XbmOfFullPictureHasNoCommaAfterLastItem) {
 
 TEST_F(KunTest, XbmWriterReportsUncreatableFile) {
   Kun kun(0);
-  EXPECT_FALSE(kun.writeXbm("no/such/dir.xbm", 8, 1));
+  EXPECT_FALSE(kun.writeXbm("no/such/dir.xbm", picture, 8, 1));
   EXPECT_EQ(fileBytes("error.txt"), "ofstream xbm_file(file_name): no/such/dir.xbm\r\n");
 }
 
@@ -157,7 +157,7 @@ TEST_F(KunTest, XbmRoundTripRestoresCellsUpToTheByteBoundary) {
   }
   const Picture written = picture;
   Kun kun(0);
-  ASSERT_TRUE(kun.writeXbm("tarvo.xbm", 20, 40));
+  ASSERT_TRUE(kun.writeXbm("tarvo.xbm", picture, 20, 40));
   picture = Picture{};
   xbmBytes.fill(0);
   XbmScan scan;
@@ -165,7 +165,7 @@ TEST_F(KunTest, XbmRoundTripRestoresCellsUpToTheByteBoundary) {
   EXPECT_EQ(scan.width(), 20);
   EXPECT_EQ(scan.height(), 40);
   EXPECT_EQ(scan.byteCount(), 120u);
-  EXPECT_EQ(kun.readXbmBytes(scan.width(), scan.height()), 40);
+  EXPECT_EQ(kun.readXbmBytes(picture, scan.width(), scan.height()), 40);
   for (int row = 0; row < 40; ++row) {
     for (int column = 0; column < 40; ++column) {
       EXPECT_EQ(picture.at(row, column), column < 24 ? written.at(row, column) : 0)
@@ -178,9 +178,9 @@ TEST_F(KunTest, WritesTextPicture) {
   picture.at(0, 0) = picture.at(1, 2) = 1;
   picture.at(0, 3) = 1;  // beyond the width: not written
   Kun kun(0);
-  ASSERT_TRUE(kun.writeText("t.txt", 3, 2));
+  ASSERT_TRUE(kun.writeText("t.txt", picture, 3, 2));
   EXPECT_EQ(fileBytes("t.txt"), "#  \r\n  #\r\n");
-  EXPECT_FALSE(kun.writeText("no/such/t.txt", 3, 2));
+  EXPECT_FALSE(kun.writeText("no/such/t.txt", picture, 3, 2));
   EXPECT_EQ(fileBytes("error.txt"), "ofstream text(file_name): no/such/t.txt\r\n");
 }
 
@@ -189,12 +189,12 @@ TEST_F(KunTest, SizesAboveFortyAreTakenAsForty) {
   Kun kun(0);
   KunImage image;
   KunImage expected;
-  EXPECT_EQ(kun.encode(image, 99, 99), kun.encode(expected, 40, 40));
+  EXPECT_EQ(kun.encode(image, picture, 99, 99), kun.encode(expected, picture, 40, 40));
   EXPECT_EQ(image, expected);
-  ASSERT_TRUE(kun.writeText("t.txt", 41, 41));
+  ASSERT_TRUE(kun.writeText("t.txt", picture, 41, 41));
   EXPECT_EQ(fileBytes("t.txt").size(), 40 * 42u);
   xbmBytes.fill(0xFF);
-  EXPECT_EQ(kun.readXbmBytes(64, 64), 40);
+  EXPECT_EQ(kun.readXbmBytes(picture, 64, 64), 40);
 }
 
 TEST_F(KunTest, DefaultPictureIsTheBuiltInCurve) {

@@ -215,6 +215,14 @@ TEST_F(ModalTest, AnExceptionInTheShowingGoesToTheApplicationAndEndsItWithCancel
   EXPECT_EQ(caught.messages, std::vector<std::string>{"Pick failed"});
 }
 
+TEST_F(ModalTest, AnExceptionOfAnyOtherTypeGoesToTheApplicationToo) {
+  CaughtExceptions caught;
+  Dialog dialog;
+  TApplication::setModalDriver([](TForm&) { throw 42; });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_EQ(caught.messages, std::vector<std::string>{"unknown exception"});
+}
+
 TEST_F(ModalTest, NoDisplayNoDriverGivesCancelAtOnce) {
   Dialog dialog;
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
@@ -298,6 +306,10 @@ TEST(StringGrid, APaintingThatFailsGoesToTheApplicationAndLeavesTheBackground) {
   EXPECT_EQ(grid->paintedColor(3, 2), clWhite);
   EXPECT_EQ(grid->paintedColor(3, 3), clNavy);
   EXPECT_EQ(caught.messages, std::vector<std::string>{"Grid index out of range"});
+  caught.messages.clear();
+  grid->OnDrawCell = [](TObject*, int, int, TRect, TGridDrawState) { throw 42; };
+  EXPECT_EQ(grid->paintedColor(3, 3), clWhite);
+  EXPECT_EQ(caught.messages, std::vector<std::string>{"unknown exception"});
 }
 
 TEST(StringGrid, AClickFindsItsCellWhateverTheCellSize) {

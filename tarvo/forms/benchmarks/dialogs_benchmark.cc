@@ -15,6 +15,7 @@
 #include "tarvo/forms/Version.h"
 #include "tarvo/forms/Weight.h"
 #include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/window_forms.h"
 #include "tarvo/win_main.h"
 
 using namespace widgets;
@@ -66,10 +67,7 @@ int main(int argc, char** argv) {
   currentOptions = &options;
   fillManageMemo(options);
   TApplication* application = Application();
-  application->CreateForm(Form1);
-  application->CreateForm(OKRightDlg);
-  application->CreateForm(OKHelpBottomDlg);
-  application->CreateForm(OKRightDlg1);
+  createWindowForms(*application);
   Form1->Show();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,34 +1,43 @@
-// The ground of the dialog tests without a display: the main window the dialogs hand their
-// results to, made over the fixture's options, its status line marked "untouched". A test
-// sets its options (and files) up first, then calls openMainWindow().
+// The ground of the dialog tests without a display: each dialog made alone over the
+// fixture's options, reporting to a stand-in for the main window that keeps what it is
+// told (its status line starts "untouched"). A test sets its options (and files) up before
+// it makes a dialog.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "platform/widgets/application.h"
-#include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/focus_bounds.h"
+#include "tarvo/forms/form_links.h"
 #include "tarvo/win_main.h"
+
+class MainWindowStandIn : public StatusLine, public FocusArea {
+ public:
+  void setStatusText(const std::string& text) override { status = text; }
+  void setFocusBounds(const std::string& text, int left, int top, int right,
+                      int bottom) override {
+    status = text;
+    focus = {left, top, right, bottom};
+    ++focusCalls;
+  }
+
+  std::string status = "untouched";
+  FocusBounds focus;
+  int focusCalls = 0;
+};
 
 class DialogTest : public testing::Test {
  protected:
-  void openMainWindow() {
-    currentOptions = &options_;
-    window_ = std::make_unique<TForm1>(nullptr);
-    Form1 = window_.get();
-    Form1->setStatusText("untouched");
-  }
+  DialogTest() { currentOptions = &options_; }
   void TearDown() override {
     widgets::TApplication::setModalDriver(nullptr);
-    Form1 = nullptr;
     currentOptions = nullptr;
-    window_.reset();
   }
-  // What the main window shows and bounds its cursor moves by.
-  static std::string statusText() { return Form1->Edit1->Text(); }
+  // What the main window's status line would show.
+  std::string statusText() const { return window_.status; }
 
   Options options_;
-  std::unique_ptr<TForm1> window_;
+  MainWindowStandIn window_;
 };

@@ -1,15 +1,11 @@
-// The Focus dialog without a display: its form, the clamps of "Save" as the main window
-// receives them, and "Close".
+// The Focus dialog alone without a display: its form, the clamps of "Save" as the main
+// window receives them, and "Close".
 #include <gtest/gtest.h>
-
-
-#include "common/testing/scratch_dir.h"
 
 #include "platform/widgets/application.h"
 #include "tarvo/forms/Focus.h"
-#include "tarvo/forms/tests/dialog_fixture.h"
 #include "tarvo/forms/focus_bounds.h"
-#include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/tests/dialog_fixture.h"
 #include "tarvo/win_main.h"
 
 using namespace widgets;
@@ -21,53 +17,60 @@ class FocusTest : public DialogTest {
   void SetUp() override {
     options_.pictureWidth = 40;
     options_.pictureHeight = 40;
-    openMainWindow();
   }
   // "Save" on a new dialog with the four texts typed.
   void save(const char* left, const char* top, const char* right, const char* bottom) {
-    TOKRightDlg dialog(nullptr);
+    TOKRightDlg dialog(nullptr, window_);
     dialog.Edit1->setText(left);
     dialog.Edit2->setText(top);
     dialog.Edit3->setText(right);
     dialog.Edit4->setText(bottom);
     dialog.OKBtn->Click();
   }
-
-  static const EditorState& editor() { return Form1->editor().state(); }
-
-  ScratchDir dir_;  // the main window's undo files
 };
 
 TEST_F(FocusTest, Design) {
   options_.pictureWidth = 12;
   options_.pictureHeight = 7;
-  TOKRightDlg dialog(nullptr);
+  TOKRightDlg dialog(nullptr, window_);
   EXPECT_EQ(dialog.Caption(), "Focus");
   EXPECT_EQ(dialog.ClientWidth(), 128);
   EXPECT_EQ(dialog.ClientHeight(), 189);
   EXPECT_EQ(dialog.BorderStyle(), bsDialog);
   EXPECT_EQ(dialog.HelpContext(), 110);
-  struct Row { TLabel* label; TEdit* edit; const char* caption; const char* text; int top; };
-  const Row rows[] = {{dialog.Label1, dialog.Edit1, "Left", "0", 38},
-                      {dialog.Label2, dialog.Edit2, "Top", "0", 66},
-                      {dialog.Label3, dialog.Edit3, "Right", "40", 94},
-                      {dialog.Label4, dialog.Edit4, "Bottom", "40", 122}};
+  // The design's table, written out: each control's place (left, top, width, height).
+  struct Place { TControl* control; int left, top, width, height; };
+  const Place places[] = {
+      {dialog.Label1, 7, 38, 56, 20},  {dialog.Label2, 7, 66, 56, 20},
+      {dialog.Label3, 7, 94, 56, 20},  {dialog.Label4, 7, 122, 56, 20},
+      {dialog.Edit1, 71, 38, 56, 20},  {dialog.Edit2, 71, 66, 56, 20},
+      {dialog.Edit3, 71, 94, 56, 20},  {dialog.Edit4, 71, 122, 56, 20},
+      {dialog.OKBtn, 57, 150, 68, 30}, {dialog.CancelBtn, 57, 0, 68, 30},
+      {dialog.Bevel1, 8, 152, 17, 17}};
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.left * 1000 + p.top);
+    EXPECT_EQ(p.control->Left(), p.left);
+    EXPECT_EQ(p.control->Top(), p.top);
+    EXPECT_EQ(p.control->Width(), p.width);
+    EXPECT_EQ(p.control->Height(), p.height);
+  }
+  struct Row { TLabel* label; TEdit* edit; const char* caption; const char* text; };
+  const Row rows[] = {{dialog.Label1, dialog.Edit1, "Left", "0"},
+                      {dialog.Label2, dialog.Edit2, "Top", "0"},
+                      {dialog.Label3, dialog.Edit3, "Right", "40"},
+                      {dialog.Label4, dialog.Edit4, "Bottom", "40"}};
   for (const Row& r : rows) {
     EXPECT_EQ(r.label->Caption(), r.caption);
     EXPECT_EQ(r.label->Alignment(), taRightJustify);
-    EXPECT_EQ(r.label->Left(), 7);
-    EXPECT_EQ(r.label->Top(), r.top);
+    EXPECT_FALSE(r.label->AutoSize());
     EXPECT_EQ(r.label->Font()->Height(), -19);
     EXPECT_EQ(r.edit->Text(), r.text);  // whatever the picture's size
-    EXPECT_EQ(r.edit->Left(), 71);
-    EXPECT_EQ(r.edit->Top(), r.top);
-    EXPECT_EQ(r.edit->Width(), 56);
-    EXPECT_EQ(r.edit->Height(), 20);
+    EXPECT_EQ(r.edit->HelpContext(), 110);
   }
   EXPECT_EQ(dialog.OKBtn->Caption(), "Save");
   EXPECT_TRUE(dialog.OKBtn->Default());
   EXPECT_EQ(dialog.OKBtn->ModalResult(), mrOk);
-  EXPECT_EQ(dialog.OKBtn->Top(), 150);
+  EXPECT_EQ(dialog.OKBtn->HelpContext(), 110);
   EXPECT_EQ(dialog.CancelBtn->Caption(), "Close");
   EXPECT_TRUE(dialog.CancelBtn->Cancel());
   EXPECT_EQ(dialog.CancelBtn->ModalResult(), mrCancel);
@@ -104,25 +107,23 @@ TEST_F(FocusTest, SaveClampsToThePicture) {
   for (const Case& c : cases) {
     options_.pictureWidth = c.width;
     options_.pictureHeight = c.height;
-    Form1->setStatusText("untouched");
+    window_.status = "untouched";
     save(c.left, c.top, c.right, c.bottom);
     EXPECT_EQ(statusText(), c.text) << c.left << " " << c.top;
-    const EditorState& e = editor();
-    EXPECT_EQ(focusBoundsText({e.focusLeft, e.focusTop, e.focusRight, e.focusBottom}, ",",
-                              " / "),
-              c.text);
+    const FocusBounds& e = window_.focus;
+    EXPECT_EQ(focusBoundsText(e, ",", " / "), c.text);
     // Inside the picture's cells and never empty.
-    EXPECT_GE(e.focusLeft, 0);
-    EXPECT_GE(e.focusTop, 0);
-    EXPECT_LE(e.focusRight, 40);
-    EXPECT_LE(e.focusBottom, 40);
-    EXPECT_LT(e.focusLeft, e.focusRight);
-    EXPECT_LT(e.focusTop, e.focusBottom);
+    EXPECT_GE(e.left, 0);
+    EXPECT_GE(e.top, 0);
+    EXPECT_LE(e.right, 40);
+    EXPECT_LE(e.bottom, 40);
+    EXPECT_LT(e.left, e.right);
+    EXPECT_LT(e.top, e.bottom);
   }
 }
 
 TEST_F(FocusTest, SaveClosesAndKeepsTheTypedTexts) {
-  TOKRightDlg dialog(nullptr);
+  TOKRightDlg dialog(nullptr, window_);
   TApplication::setModalDriver([](TForm& form) {
     auto& focus = static_cast<TOKRightDlg&>(form);
     focus.Edit1->setText("45");
@@ -138,7 +139,7 @@ TEST_F(FocusTest, SaveClosesAndKeepsTheTypedTexts) {
 }
 
 TEST_F(FocusTest, CloseChangesNothing) {
-  TOKRightDlg dialog(nullptr);
+  TOKRightDlg dialog(nullptr, window_);
   TApplication::setModalDriver([](TForm& form) {
     auto& focus = static_cast<TOKRightDlg&>(form);
     focus.Edit1->setText("3");
@@ -146,8 +147,7 @@ TEST_F(FocusTest, CloseChangesNothing) {
   });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
   EXPECT_EQ(statusText(), "untouched");
-  EXPECT_EQ(editor().focusLeft, 0);
-  EXPECT_EQ(editor().focusRight, 40);
+  EXPECT_EQ(window_.focusCalls, 0);
   EXPECT_EQ(dialog.left, 0);
   EXPECT_EQ(dialog.Edit1->Text(), "3");
 }

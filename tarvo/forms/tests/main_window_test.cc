@@ -18,6 +18,7 @@
 #include "tarvo/forms/Version.h"
 #include "tarvo/forms/Weight.h"
 #include "tarvo/forms/tarvoMain.h"
+#include "tarvo/forms/window_forms.h"
 #include "tarvo/forms/tests/picture_files.h"
 #include "tarvo/parse_options.h"
 #include "tarvo/picture.h"
@@ -56,10 +57,7 @@ class MainWindow : public ::testing::Test {
     initHexTable();  // as the input step does before any writer runs
     putFile("tarvo.csv", kCsv);
     application_ = std::make_unique<TApplication>();
-    application_->CreateForm(Form1);
-    application_->CreateForm(OKRightDlg);
-    application_->CreateForm(OKHelpBottomDlg);
-    application_->CreateForm(OKRightDlg1);
+    createWindowForms(*application_);
   }
 
   void TearDown() override {
@@ -177,8 +175,8 @@ TEST_F(MainWindow, EveryEditingItemRunsItsCommand) {
       {"Go ->", &F::N2, {}, [](auto& s) { return at(s, 1, 0); }},
       {"Go <-", &F::N3, {&F::N2, &F::N2}, [](auto& s) { return at(s, 1, 0); }},
       {"Go Down", &F::Down1, {}, [](auto& s) { return at(s, 0, 1); }},
-      {"Draw Start", &F::Start1, {}, [](auto& s) { return s.mode == 2; }},
-      {"Draw End", &F::End2, {&F::Start1}, [](auto& s) { return s.mode == 0; }},
+      {"Draw Start", &F::Start1, {}, [](auto& s) { return s.mode == EditorMode::kDraw; }},
+      {"Draw End", &F::End2, {&F::Start1}, [](auto& s) { return s.mode == EditorMode::kIdle; }},
       {"Invert", &F::Invert1, {&F::Start1}, [](auto& s) { return cell(0, 0) && at(s, 0, 1); }},
       {"Draw Up", &F::Up2, {&F::Down1, &F::Down1, &F::Start1},
        [](auto& s) { return cell(2, 0) && at(s, 0, 1); }},
@@ -186,8 +184,10 @@ TEST_F(MainWindow, EveryEditingItemRunsItsCommand) {
       {"Draw <-", &F::N7, {&F::N2, &F::N2, &F::Start1},
        [](auto& s) { return cell(0, 2) && at(s, 1, 0); }},
       {"Draw Down", &F::Down2, {&F::Start1}, [](auto& s) { return cell(0, 0) && at(s, 0, 1); }},
-      {"Line Start", &F::Start4, {}, [](auto& s) { return s.mode == 7 && s.regionOpen; }},
-      {"Line End", &F::End5, {&F::Start4}, [](auto& s) { return s.mode == 0 && !s.regionOpen; }},
+      {"Line Start", &F::Start4, {},
+       [](auto& s) { return s.mode == EditorMode::kLineRegion && s.regionOpen; }},
+      {"Line End", &F::End5, {&F::Start4},
+       [](auto& s) { return s.mode == EditorMode::kIdle && !s.regionOpen; }},
       {"Line To", &F::To1,
        {&F::Start4, &F::N2, &F::N2, &F::N2, &F::N2, &F::Down1, &F::Down1},
        [](auto&) { return cell(0, 0) && cell(0, 1) && cell(1, 2) && cell(1, 3) && !cell(2, 4); }},
@@ -195,13 +195,16 @@ TEST_F(MainWindow, EveryEditingItemRunsItsCommand) {
        [](auto& s) { return cell(0, 0) && cell(0, 39) && at(s, 39, 0); }},
       {"Line Under", &F::Under1, {&F::Start4},
        [](auto& s) { return cell(0, 0) && cell(39, 0) && at(s, 0, 39); }},
-      {"Clear Start", &F::Start2, {}, [](auto& s) { return s.mode == 1 && s.regionOpen; }},
-      {"Clear End", &F::End3, {&F::Start2}, [](auto& s) { return s.mode == 0 && !s.regionOpen; }},
+      {"Clear Start", &F::Start2, {},
+       [](auto& s) { return s.mode == EditorMode::kClearRegion && s.regionOpen; }},
+      {"Clear End", &F::End3, {&F::Start2},
+       [](auto& s) { return s.mode == EditorMode::kIdle && !s.regionOpen; }},
       {"Clear ->", &F::N9, with(row0, {&F::Start2, &F::Down1}), clearedFirstOnly},
       {"Clear Down", &F::Down3, with(row0, {&F::Start2, &F::N2}), clearedFirstOnly},
       {"Clear Side", &F::Side1, with(row0, {&F::Start2, &F::Down1}), clearedFirstOnly},
       {"Clear Bottom", &F::Bottom1, with(row0, {&F::Start2, &F::N2}), clearedFirstOnly},
-      {"Fill Start", &F::Start3, {}, [](auto& s) { return s.mode == 4 && s.regionOpen; }},
+      {"Fill Start", &F::Start3, {},
+       [](auto& s) { return s.mode == EditorMode::kFillRegion && s.regionOpen; }},
       {"Fill End", &F::End4, {&F::Start3, &F::N2, &F::Down1},
        [](auto& s) { return cell(0, 0) && !cell(0, 1) && !s.regionOpen; }},
       {"Fill ->", &F::N13, {&F::Start3, &F::Down1},
@@ -233,6 +236,21 @@ TEST_F(MainWindow, SettingAndHelpItemsShowTheirDialogs) {
   EXPECT_EQ(shown, (std::vector<TForm*>{OKRightDlg, OKRightDlg1, OKHelpBottomDlg}));
   EXPECT_TRUE(Form1->MainMenu1->IsShortCut(ShortCut(VK_F1, 0)));
   EXPECT_EQ(shown.back(), OKHelpBottomDlg);
+}
+
+// The program's wiring: the dialogs report to the main window, and each global goes back
+// to null with its form.
+TEST_F(MainWindow, TheDialogsReportToTheMainWindowAndTheGlobalsGoWithTheirForms) {
+  OKRightDlg->Edit1->setText("3");
+  OKRightDlg->OKBtn->Click();
+  EXPECT_EQ(Form1->Edit1->Text(), "3,0 / 40,40");
+  EXPECT_EQ(state().focusLeft, 3);
+  delete OKRightDlg;
+  EXPECT_EQ(OKRightDlg, nullptr);
+  application_.reset();
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(OKRightDlg1, nullptr);
+  EXPECT_EQ(OKHelpBottomDlg, nullptr);
 }
 
 // Help > PDF hands tarvo.pdf to the desktop's opener (a stand-in first on PATH here).
@@ -289,9 +307,7 @@ TEST_F(MainWindow, ExportsWriteThePicture) {
   Form1->Text1->Click();
   EXPECT_EQ(fileBytes("tarvo.txt"), expectedText(40, 40, cells));
   Form1->KUN1->Click();
-  std::string kun = fileBytes("tarvo.kun");
-  ASSERT_GT(kun.size(), 8u);
-  EXPECT_EQ(static_cast<unsigned char>(kun[8]), 127);  // the first row marker
+  EXPECT_EQ(fileBytes("tarvo.kun"), expectedKun(40, 40, cells));
   EXPECT_FALSE(ended());
 }
 

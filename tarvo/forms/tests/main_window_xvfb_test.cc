@@ -49,6 +49,17 @@ void pause(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// The file's bytes once they are expected (a loaded machine may take a while to take the
+// keys that write it), or as they are after five seconds.
+std::string fileOnceItHolds(const std::string& name, const std::string& expected) {
+  std::string bytes = fileBytes(name);
+  for (int i = 0; i < 250 && bytes != expected; ++i) {
+    pause(0.02);
+    bytes = fileBytes(name);
+  }
+  return bytes;
+}
+
 // A weights file the preparation accepts and a blank 40 x 40 picture.
 void prepareFolder() {
   std::string csv;
@@ -260,7 +271,8 @@ TEST(MainWindowOnDisplay, KunArgumentEditsTheExpandedPicture) {
   tarvo.keys("ctrl+y Insert ctrl+r");      // Draw: the cell at 3,0 set
   tarvo.keys("alt+f");
   tarvo.keys("x");
-  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, {{0, 0}, {0, 3}, {5, 7}, {39, 39}}));
+  const std::string xbm = expectedXbm(40, 40, {{0, 0}, {0, 3}, {5, 7}, {39, 39}});
+  EXPECT_EQ(fileOnceItHolds("tarvo.xbm", xbm), xbm);
   tarvo.keys("ctrl+q");
   EXPECT_EQ(tarvo.exitCode(3), 0);
 }
@@ -359,7 +371,8 @@ TEST(MainWindowOnDisplay, ShortcutsDriveTheEditor) {
   tarvo.keys("x");
 
   const CellSet expected = {{1, 0}, {1, 1}, {5, 5}, {10, 10}, {30, 20}};
-  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, expected));
+  EXPECT_EQ(fileOnceItHolds("tarvo.xbm", expectedXbm(40, 40, expected)),
+            expectedXbm(40, 40, expected));
   std::vector<std::string> journal = undoFiles();
   tarvo.keys("ctrl+q");
   EXPECT_EQ(tarvo.exitCode(3), 0);
@@ -410,7 +423,8 @@ TEST(MainWindowOnDisplay, ShortcutsReachTheMenuFromTheStatusLine) {
   tarvo.keys("ctrl+y ctrl+j ctrl+j ctrl+i ctrl+m ctrl+h ctrl+r");
   tarvo.keys("alt+f");
   tarvo.keys("x");
-  EXPECT_EQ(fileBytes("tarvo.xbm"), expectedXbm(40, 40, {{0, 0}, {0, 1}, {0, 2}}));
+  const std::string xbm = expectedXbm(40, 40, {{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(fileOnceItHolds("tarvo.xbm", xbm), xbm);
   Shot shot = screenshotOfWindow(tarvo.window(), "main_window_status_line_focused");
   EXPECT_EQ(cellColour(shot, 1, 0), 0xFF0000u);  // the cursor after "<-"
   tarvo.keys("ctrl+q");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/testing/text_pattern.h"
 #include "platform/file_system.h"
@@ -17,7 +19,7 @@ TEST_F(EditorTest, StartsAtTheTopLeftWithTwoEmptyUndoFiles) {
   putFile("serial.txt", "41\r\n");
   make();
   EXPECT_EQ(view_.status, "0,0");
-  EXPECT_EQ(state().mode, 6);
+  EXPECT_EQ(state().mode, EditorMode::kInitial);
   EXPECT_EQ(state().focusRight, 40);
   EXPECT_EQ(state().focusBottom, 40);
   EXPECT_FALSE(state().regionOpen);
@@ -152,7 +154,7 @@ TEST_F(EditorTest, InvertTogglesTheCell) {
   editor().goUp();
   editor().invertCell();
   EXPECT_TRUE(setCells().empty());
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
 }
 
 TEST_F(EditorTest, CommandsOfAnotherModeDoNothing) {
@@ -190,9 +192,9 @@ TEST_F(EditorTest, CommandsOfAnotherModeDoNothing) {
 TEST_F(EditorTest, StartsEndAnOpenRegionAndStepsLockTheCursor) {
   placeCursor(2, 2);
   editor().drawStart();
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
   editor().fillStart();  // leaves Draw mode
-  EXPECT_EQ(state().mode, 4);
+  EXPECT_EQ(state().mode, EditorMode::kFillRegion);
   EXPECT_TRUE(state().regionOpen);
   editor().goRight();  // not stepped yet: the cursor moves
   editor().goDown();
@@ -200,7 +202,7 @@ TEST_F(EditorTest, StartsEndAnOpenRegionAndStepsLockTheCursor) {
   editor().fillSide();
   EXPECT_TRUE(state().regionStepped);
   editor().goRight();  // stepped: the move ends the region instead
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
   EXPECT_FALSE(state().regionOpen);
   EXPECT_FALSE(state().regionStepped);
   EXPECT_EQ(state().cursorCol, 3);
@@ -208,12 +210,12 @@ TEST_F(EditorTest, StartsEndAnOpenRegionAndStepsLockTheCursor) {
 
   editor().lineStart();
   editor().drawStart();  // ends the Line region
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
   EXPECT_FALSE(state().regionOpen);
   editor().drawStart();
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
   editor().drawEnd();
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
 }
 
 TEST_F(EditorTest, ClicksAndJumpsStayOnTheGrid) {
@@ -252,6 +254,21 @@ struct LineCase {
   bool recorded;
 };
 
+// The cells of Line To from 0,0 to 39,13, in exact fractions: the line through the cells'
+// top-left corners has the slope 13 / 39; column j (0 to 38, the last column not) holds the
+// row at the height of its middle, floor(13 * (2j + 1) / 78), below the cursor's row 13.
+std::vector<std::string> longLineCells() {
+  std::vector<std::pair<int, int>> cells;
+  for (int col = 0; col < 39; ++col) {
+    int row = 13 * (2 * col + 1) / (39 * 2);
+    if (row < 13) cells.emplace_back(row, col);
+  }
+  std::sort(cells.begin(), cells.end());
+  std::vector<std::string> texts;
+  for (auto [row, col] : cells) texts.push_back(std::to_string(row) + "," + std::to_string(col));
+  return texts;
+}
+
 TEST_F(EditorTest, LineToRasterisesFromTheAnchor) {
   const LineCase cases[] = {
       {0, 0, 40, 40, 0, 0, 4, 2, {"0,0", "0,1", "1,2", "1,3"}, 4, 2, true},
@@ -275,11 +292,7 @@ TEST_F(EditorTest, LineToRasterisesFromTheAnchor) {
     editor().lineTo();
     std::string where = RecordingView::cell(c.anchorCol, c.anchorRow) + " to " +
                         RecordingView::cell(c.col, c.row);
-    if (c.cells.empty() && c.recorded) {
-      EXPECT_EQ(setCells().size(), 39u) << where;  // one cell a column, the last column not
-    } else {
-      EXPECT_EQ(setCells(), c.cells) << where;
-    }
+    EXPECT_EQ(setCells(), c.cells.empty() && c.recorded ? longLineCells() : c.cells) << where;
     EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow),
               RecordingView::cell(c.wantCol, c.wantRow))
         << where;
@@ -300,7 +313,7 @@ TEST_F(EditorTest, LineRightAndUnderReachTheFocusEdges) {
   EXPECT_EQ(setCells(), (std::vector<std::string>{"4,3", "4,4", "4,5", "5,3", "6,3"}));
   editor().endLineRegion();
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "3,4");
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
   EXPECT_FALSE(state().regionOpen);
 }
 
@@ -354,7 +367,7 @@ TEST_F(EditorTest, ClearStepsClearAndTheRectangleIgnoresTheFocusArea) {
   EXPECT_EQ(picture.at(2, 2), 1);
   editor().endClearRegion();
   EXPECT_EQ(std::count(picture.cells.begin(), picture.cells.end(), 0), 2);
-  EXPECT_EQ(state().mode, 0);
+  EXPECT_EQ(state().mode, EditorMode::kIdle);
 
   make();
   editor().setFocusBounds("focus", 0, 0, 10, 10);

@@ -40,3 +40,28 @@ inline std::string expectedText(int width, int height, const CellSet& cells) {
   }
   return text;
 }
+
+// tarvo.kun: ".KUN", the rows and the columns as one byte each, "10", then the row marker
+// 127 and per row its runs (set cells first, 0 when the row starts clear, then clear and
+// set alternately) and a marker.
+inline std::string expectedKun(int width, int height, const CellSet& cells) {
+  std::string bytes = ".KUN";
+  bytes += static_cast<char>(height);
+  bytes += static_cast<char>(width);
+  bytes += "10\x7f";
+  for (int row = 0; row < height; ++row) {
+    bool set = true;  // the colour of the run being counted
+    int run = 0;
+    for (int column = 0; column < width; ++column) {
+      if ((cells.count({row, column}) != 0) != set) {
+        bytes += static_cast<char>(run);
+        set = !set;
+        run = 0;
+      }
+      ++run;
+    }
+    bytes += static_cast<char>(run);
+    bytes += '\x7f';
+  }
+  return bytes;
+}

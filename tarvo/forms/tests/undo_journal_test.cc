@@ -108,7 +108,7 @@ TEST_F(UndoTest, GoRightThenUndoReturnsTheCursor) {
   EXPECT_EQ(editor().undo(), true);
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "0,0");
   EXPECT_EQ(view_.status, "0,0");
-  EXPECT_EQ(state().mode, 6);
+  EXPECT_EQ(state().mode, EditorMode::kInitial);
   EXPECT_FALSE(state().regionOpen);
   // The move and the Undo's own region start, both read back.
   EXPECT_TRUE(sameBytes(recordFile(), record({5, 1, 0, 6, 0, 0, 0, 0, 0, 0, 0}, "") +
@@ -140,7 +140,7 @@ TEST_F(UndoTest, UndoTakesBackDrawSteps) {
   EXPECT_TRUE(editor().undo());
   EXPECT_EQ(setCells(), (std::vector<std::string>{"0,0"}));
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "0,1");
-  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(state().mode, EditorMode::kDraw);
 }
 
 TEST_F(UndoTest, UndoReopensAFillRegionThenTakesItsSteps) {
@@ -154,7 +154,7 @@ TEST_F(UndoTest, UndoReopensAFillRegionThenTakesItsSteps) {
   editor().undo();
   EXPECT_TRUE(setCells().empty());
   EXPECT_TRUE(state().regionOpen);
-  EXPECT_EQ(state().mode, 4);
+  EXPECT_EQ(state().mode, EditorMode::kFillRegion);
   EXPECT_EQ(RecordingView::cell(state().anchorCol, state().anchorRow), "2,2");
   EXPECT_EQ(RecordingView::cell(state().cursorCol, state().cursorRow), "3,3");
   EXPECT_EQ(editor().cellFill(2, 2), CellFill::kNone);
@@ -165,9 +165,37 @@ TEST_F(UndoTest, UndoReopensAFillRegionThenTakesItsSteps) {
   view_.calls.clear();
   editor().undo();
   EXPECT_FALSE(state().regionOpen);
-  EXPECT_EQ(state().mode, 6);
+  EXPECT_EQ(state().mode, EditorMode::kInitial);
   EXPECT_EQ(view_.calls.front(), "status 2,2");
   EXPECT_EQ(view_.calls[1], "text 2,2 erase");
+}
+
+// An editor over a picture of its own starts from it, snapshots it and restores it; the
+// program's picture is never touched.
+TEST(EditorOverItsOwnPicture, SnapshotsAndRestoresThePictureItWasHanded) {
+  ScratchDir dir;
+  picture = Picture{};
+  xbmBytes.fill(0);
+  xbmBytes[0] = 0x01;  // cell 0,0
+  Picture own, flags;
+  RecordingView view;
+  EditorSettings settings;
+  settings.pictureWidth = settings.pictureHeight = 40;
+  PictureEditor editor(view, settings, own, flags);
+  EXPECT_EQ(own.at(0, 0), 1);
+  editor.mouseDown(2 * 9, 2 * 9);
+  editor.fillStart();
+  editor.goRight();
+  editor.goDown();
+  editor.endFillRegion();
+  EXPECT_EQ(own.at(2, 2), 1);
+  editor.undo();
+  Picture expected;
+  expected.at(0, 0) = 1;
+  EXPECT_EQ(own.cells, expected.cells);
+  EXPECT_EQ(flags.at(0, 0), 1);  // every flag of the restore
+  EXPECT_EQ(picture.cells, Picture{}.cells);
+  xbmBytes.fill(0);
 }
 
 TEST_F(UndoTest, ImagesOf368BytesAlsoGoToTheSnapshotFile) {
@@ -385,7 +413,7 @@ TEST_F(UndoTest, AnUndoTakesBackOneCommandWhenItsRegionEndWritesNothing) {
   putFile(editor().journal().name(UndoJournal::kRecordFile), bytes);
   editor().undo();
   ASSERT_TRUE(state().regionOpen);
-  ASSERT_EQ(state().mode, 0);
+  ASSERT_EQ(state().mode, EditorMode::kIdle);
   editor().goRight();
   editor().goRight();
   EXPECT_TRUE(editor().undo());

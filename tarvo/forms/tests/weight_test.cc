@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include "common/file_helpers.h"
 #include "common/testing/file_size_limit.h"
@@ -17,7 +18,6 @@
 #include "picking/weights_file.h"
 #include "tarvo/forms/Weight.h"
 #include "tarvo/forms/tests/dialog_fixture.h"
-#include "tarvo/forms/tarvoMain.h"
 #include "tarvo/forms/weight_values.h"
 #include "tarvo/win_main.h"
 
@@ -43,7 +43,6 @@ class WeightTest : public DialogTest {
   void SetUp() override {
     putFile("tarvo.csv", csvBytes(tens, "400", "TV.LOG", "420", "123456"));
     fillManageMemo(options_);
-    openMainWindow();
   }
   // The names of the pick texts in the scratch directory.
   static int pickTexts() {
@@ -58,46 +57,76 @@ class WeightTest : public DialogTest {
 };
 
 TEST_F(WeightTest, GridOfTheConstructor) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Caption(), "Weight");
   EXPECT_EQ(dialog.ClientWidth(), 280);
   EXPECT_EQ(dialog.ClientHeight(), 669);
   EXPECT_EQ(dialog.BorderStyle(), bsDialog);
+  // The design's grid, written out: line n of the weights file (42: the generator label and
+  // the option indicator) with its label's left, its edit's left, their top and the caption.
+  // Every label and edit is 56 x 20.
   struct Place { int n, labelLeft, editLeft, top; const char* caption; };
-  const Place places[] = {{1, 24, 88, 38, "01"},      {2, 24, 88, 66, "02"},
-                          {20, 24, 88, 570, "20"},    {21, 158, 222, 38, "21"},
-                          {37, 158, 222, 486, "37"},  {38, 158, 222, 514, "From"},
-                          {39, 158, 222, 542, "Log"}, {40, 158, 222, 570, "Repeat"},
-                          {41, 158, 222, 598, "Setting"}, {42, 24, 88, 598, ""}};
+  const Place places[] = {
+      {1, 24, 88, 38, "01"}, {2, 24, 88, 66, "02"}, {3, 24, 88, 94, "03"},
+      {4, 24, 88, 122, "04"}, {5, 24, 88, 150, "05"}, {6, 24, 88, 178, "06"},
+      {7, 24, 88, 206, "07"}, {8, 24, 88, 234, "08"}, {9, 24, 88, 262, "09"},
+      {10, 24, 88, 290, "10"}, {11, 24, 88, 318, "11"}, {12, 24, 88, 346, "12"},
+      {13, 24, 88, 374, "13"}, {14, 24, 88, 402, "14"}, {15, 24, 88, 430, "15"},
+      {16, 24, 88, 458, "16"}, {17, 24, 88, 486, "17"}, {18, 24, 88, 514, "18"},
+      {19, 24, 88, 542, "19"}, {20, 24, 88, 570, "20"}, {21, 158, 222, 38, "21"},
+      {22, 158, 222, 66, "22"}, {23, 158, 222, 94, "23"}, {24, 158, 222, 122, "24"},
+      {25, 158, 222, 150, "25"}, {26, 158, 222, 178, "26"}, {27, 158, 222, 206, "27"},
+      {28, 158, 222, 234, "28"}, {29, 158, 222, 262, "29"}, {30, 158, 222, 290, "30"},
+      {31, 158, 222, 318, "31"}, {32, 158, 222, 346, "32"}, {33, 158, 222, 374, "33"},
+      {34, 158, 222, 402, "34"}, {35, 158, 222, 430, "35"}, {36, 158, 222, 458, "36"},
+      {37, 158, 222, 486, "37"}, {38, 158, 222, 514, "From"}, {39, 158, 222, 542, "Log"},
+      {40, 158, 222, 570, "Repeat"}, {41, 158, 222, 598, "Setting"}, {42, 24, 88, 598, ""}};
+  // The edits that the design sizes by their font, and those that do not select their
+  // text when they gain the focus.
+  const std::set<int> autoSized = {19, 20, 23, 24, 25, 26, 27};
+  const std::set<int> notSelecting = {19, 20, 21, 23, 24, 25, 26, 27};
   for (const Place& p : places) {
+    SCOPED_TRACE(p.n);
     TLabel* label = dialog.Labels[p.n];
     TEdit* edit = dialog.Edits[p.n];
-    EXPECT_EQ(label->Left(), p.labelLeft) << p.n;
-    EXPECT_EQ(label->Top(), p.top) << p.n;
-    EXPECT_EQ(label->Caption(), p.caption) << p.n;
-    EXPECT_EQ(label->Alignment(), taRightJustify);
-    EXPECT_EQ(edit->Left(), p.editLeft) << p.n;
-    EXPECT_EQ(edit->Top(), p.top) << p.n;
-    EXPECT_EQ(edit->Width(), 56);
-    EXPECT_EQ(edit->Height(), 20);
+    EXPECT_EQ(label->Left(), p.labelLeft);
+    EXPECT_EQ(label->Top(), p.top);
     EXPECT_EQ(label->Width(), 56);
     EXPECT_EQ(label->Height(), 20);
+    EXPECT_EQ(label->Caption(), p.caption);
+    EXPECT_EQ(label->Alignment(), taRightJustify);
+    EXPECT_FALSE(label->AutoSize());
+    EXPECT_EQ(label->Font()->Height(), p.n == 26 ? -13 : -19);
+    EXPECT_EQ(edit->Left(), p.editLeft);
+    EXPECT_EQ(edit->Top(), p.top);
+    EXPECT_EQ(edit->Width(), 56);
+    EXPECT_EQ(edit->Height(), 20);
+    EXPECT_EQ(edit->Font()->Height(), -13);
+    EXPECT_EQ(edit->AutoSize(), autoSized.count(p.n) != 0);
+    EXPECT_EQ(edit->AutoSelect(), notSelecting.count(p.n) == 0);
   }
-  EXPECT_EQ(dialog.Labels[26]->Font()->Height(), -13);
-  EXPECT_EQ(dialog.Labels[25]->Font()->Height(), -19);
   EXPECT_EQ(dialog.Label42, dialog.Labels[42]);
   EXPECT_FALSE(dialog.Edit42->Visible());
-  EXPECT_EQ(dialog.OKBtn->Caption(), "Pick");
+  struct Button { TButton* button; const char* caption; int left; };
+  for (auto [button, caption, left] : {Button{dialog.OKBtn, "Pick", 0},
+                                       Button{dialog.CancelBtn, "Close", 208}}) {
+    EXPECT_EQ(button->Caption(), caption);
+    EXPECT_EQ(button->Left(), left);
+    EXPECT_EQ(button->Top(), 0);
+    EXPECT_EQ(button->Width(), 68);
+    EXPECT_EQ(button->Height(), 30);
+  }
   EXPECT_TRUE(dialog.OKBtn->Default());
-  EXPECT_EQ(dialog.CancelBtn->Caption(), "Close");
-  EXPECT_EQ(dialog.CancelBtn->Left(), 208);
   EXPECT_TRUE(dialog.CancelBtn->Cancel());
+  EXPECT_EQ(dialog.Bevel1->Left(), 152);
+  EXPECT_EQ(dialog.Bevel1->Width(), 10);
+  EXPECT_FALSE(dialog.Bevel1->Visible());
   EXPECT_EQ(dialog.clickCount, 0);
 }
 
 TEST_F(WeightTest, CreationShowsTheNormalisedFile) {
   putFile("tarvo.csv", "03,12.7\r\n,# a comment\r\nLog,ME.LOG\r\n01,5\r\nSetting,77\r\n");
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Edits[1]->Text(), "5");
   EXPECT_EQ(dialog.Edits[3]->Text(), "12");
   EXPECT_EQ(dialog.Edits[39]->Text(), "ME.LOG");
@@ -109,7 +138,7 @@ TEST_F(WeightTest, CreationShowsTheNormalisedFile) {
 
 TEST_F(WeightTest, CreationWithoutAWeightsFileKeepsTheDesign) {
   std::filesystem::remove("tarvo.csv");
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Edits[1]->Text(), "14");
   EXPECT_EQ(dialog.Edits[38]->Text(), "400");
   EXPECT_EQ(dialog.Edits[39]->Text(), "TV.LOG");
@@ -138,7 +167,7 @@ TEST_F(WeightTest, PickWritesTheEditsAndShowsThePickText) {
       {{{41, "-99999999999"}, {39, "B\nC"}}, {{41, "123456"}, {39, "B"}}},
   };
   for (const Case& c : cases) {
-    TOKRightDlg1 dialog(nullptr);
+    TOKRightDlg1 dialog(nullptr, window_);
     std::array<std::string, 42> expected;
     for (int n = 1; n <= 41; ++n) expected[n] = dialog.Edits[n]->Text();
     for (const auto& [n, text] : c.typed) dialog.Edits[n]->setText(text);
@@ -162,8 +191,8 @@ TEST_F(WeightTest, PickWritesTheEditsAndShowsThePickText) {
 }
 
 TEST_F(WeightTest, PickWithAnEmptyLogFailsAndEmptiesTheStatusLine) {
-  TOKRightDlg1 dialog(nullptr);
-  Form1->setStatusText("pic1-2-3.txt");
+  TOKRightDlg1 dialog(nullptr, window_);
+  window_.status = "pic1-2-3.txt";
   dialog.Edits[39]->setText("");
   dialog.OKBtn->Click();
   EXPECT_NE(fileBytes("tarvo.csv").find("\r\nLog,\r\nRepeat,"), std::string::npos);
@@ -171,7 +200,7 @@ TEST_F(WeightTest, PickWithAnEmptyLogFailsAndEmptiesTheStatusLine) {
 }
 
 TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   std::filesystem::remove("tarvo.csv");
   std::filesystem::create_directory("tarvo.csv");
   dialog.OKBtn->Click();
@@ -181,7 +210,7 @@ TEST_F(WeightTest, AWeightsFileThatCannotBeWrittenRunsNoPick) {
 }
 
 TEST_F(WeightTest, AFailedWriteKeepsTheOldWeightsFileAndRunsNoPick) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   const std::string before = fileBytes("tarvo.csv");
   {
     FileSizeLimit limit(64);  // room for error.txt, not for tarvo.csv
@@ -194,7 +223,7 @@ TEST_F(WeightTest, AFailedWriteKeepsTheOldWeightsFileAndRunsNoPick) {
 }
 
 TEST_F(WeightTest, GeneratorLabelCycles) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   EXPECT_EQ(dialog.Label42->Caption(), "");
   EXPECT_EQ(manageMemo.generatorKind, 1);
   struct Step { const char* caption; int kind; };
@@ -220,7 +249,7 @@ TEST_F(WeightTest, OptionIndicator) {
     options_.manyOne = c.manyOne;
     options_.useFenly = c.useFenly;
     options_.weightBalls = c.weightBalls;
-    TOKRightDlg1 dialog(nullptr);
+    TOKRightDlg1 dialog(nullptr, window_);
     EXPECT_EQ(dialog.Edit42->Visible(), c.shown) << c.text;
     EXPECT_EQ(dialog.Edit42->Text(), c.text);
   }
@@ -228,7 +257,7 @@ TEST_F(WeightTest, OptionIndicator) {
 }
 
 TEST_F(WeightTest, PreparePickWithASettingShowsTheFile) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   dialog.Edits[38]->setText("typed");
   RunResult result = dialog.preparePick("tarvo.csv", options_);
   EXPECT_EQ(result.code, RunResult::UNPICKED);
@@ -255,7 +284,7 @@ TEST_F(WeightTest, PreparePickWithoutASettingMovesFromAndRepeatTogether) {
   const Case cases[] = {{"400", "420", 20}, {"0", "20", 20}, {"3", "420", 417}};
   for (const Case& c : cases) {
     putFile("tarvo.csv", csvBytes(tens, c.from, "TV.LOG", c.repeat, "0"));
-    TOKRightDlg1 dialog(nullptr);
+    TOKRightDlg1 dialog(nullptr, window_);
     ASSERT_EQ(dialog.preparePick("tarvo.csv", options_).code, RunResult::UNPICKED);
     int from = std::stoi(dialog.Edits[38]->Text());
     int repeat = std::stoi(dialog.Edits[40]->Text());
@@ -270,7 +299,7 @@ TEST_F(WeightTest, PreparePickWithoutASettingMovesFromAndRepeatTogether) {
 }
 
 TEST_F(WeightTest, PreparePickFailuresChangeNothing) {
-  TOKRightDlg1 dialog(nullptr);
+  TOKRightDlg1 dialog(nullptr, window_);
   dialog.Edits[1]->setText("typed");
   EXPECT_EQ(dialog.preparePick("missing.csv", options_).code, RunResult::NOT_REPAIRED);
   putFile("tarvo.csv", csvBytes([](int) { return 0; }, "400", "TV.LOG", "420", "1"));
