@@ -3,7 +3,7 @@
 #include "common/mt19937.h"
 #include "platform/clock.h"
 
-MT::MT(int seed) : seed(seed) { seedMt(seed, 400); }
+MT::MT(int initialSeed) : seed(initialSeed) { seedMt(seed, 400); }
 
 std::uint32_t MT::next() { return genrand_int32(); }
 
@@ -11,11 +11,9 @@ std::span<const std::uint32_t> MT::upcoming() { return genrand_upcoming(); }
 
 void MT::take(std::size_t count) { genrand_take(count); }
 
-Xorshift::Xorshift(int seed, std::uint32_t clockMask) : seed(seed) {
-  if (seed == 0) {
-    this->seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & clockMask);
-  }
-  for (int k = 0; k < this->seed; ++k) next();
+Xorshift::Xorshift(int initialSeed, std::uint32_t clockMask) : seed(initialSeed) {
+  if (seed == 0) seed = static_cast<int>(static_cast<std::uint32_t>(platform::now()) & clockMask);
+  for (int k = 0; k < seed; ++k) next();
 }
 
 std::uint32_t Xorshift::next() {

@@ -24,8 +24,8 @@ class PRNG {
 
 class MT : public PRNG {
  public:
-  // Reseeds the shared state with seedMt(seed, 400).
-  explicit MT(int seed);
+  // Reseeds the shared state with seedMt(initialSeed, 400); seed keeps it.
+  explicit MT(int initialSeed);
   std::uint32_t next() override;
   // The rest of the shared state's block of tempered words.
   std::span<const std::uint32_t> upcoming() override;
@@ -39,8 +39,9 @@ class Xorshift : public PRNG {
   // tarvo's clock mask; morvik's build masks with 0xFFFF.
   static constexpr std::uint32_t kClockMask = 0xF423F;
 
-  // Skips seed outputs; a seed of 0 skips the clock's seconds AND clockMask instead.
-  explicit Xorshift(int seed, std::uint32_t clockMask = kClockMask);
+  // Skips initialSeed outputs; a seed of 0 skips the clock's seconds AND clockMask
+  // instead. seed keeps the count skipped.
+  explicit Xorshift(int initialSeed, std::uint32_t clockMask = kClockMask);
   std::uint32_t next() override;
   // The next block of words, made from a copy of the state: x, y, z and w move only
   // with take().

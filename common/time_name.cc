@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/locked_file.h"
@@ -48,6 +49,11 @@ bool writeSerial() {
 
 }  // namespace
 
+TimeName::TimeName(std::string prefix, std::string suffix)
+    : prefix_(std::move(prefix)), suffix_(std::move(suffix)), stem_(prefix_) {
+  readSerial();
+}
+
 TimeName::SerialLock::SerialLock() {
   if (lockDepth++ == 0) lockedSerial = std::make_unique<platform::LockedFile>(kSerialText);
 }
@@ -68,7 +74,7 @@ void TimeName::nextSerial() {
   // Wraps like the 32-bit counter it stands for, without overflowing.
   serial = static_cast<int>(static_cast<unsigned>(serial) + 1u);
   serialOnFile = writeSerial();
-  stem = prefix + std::to_string(serial) + separator;
+  stem_ = prefix_ + std::to_string(serial) + separator_;
 }
 
 void TimeName::resetSerial() {
@@ -79,14 +85,14 @@ void TimeName::resetSerial() {
 
 std::string TimeName::name(bool advance) {
   std::tm local = platform::localTime(platform::now());
-  clock_ = std::to_string(local.tm_min) + separator + std::to_string(local.tm_sec);
+  clock_ = std::to_string(local.tm_min) + separator_ + std::to_string(local.tm_sec);
   if (advance) nextSerial();
   std::string made = build();
-  if (made == lastName) {
+  if (made == lastName_) {
     nextSerial();
     made = build();
   }
-  lastName = made;
+  lastName_ = made;
   return made;
 }
 
@@ -94,10 +100,10 @@ std::string TimeName::claim(const std::function<platform::NewName(const std::str
   for (int tried = 0; tried < kMaxNamesTaken; ++tried) {
     if (tried > 0) {
       nextSerial();
-      lastName = build();
+      lastName_ = build();
     }
-    platform::NewName made = make(lastName);
-    if (made == platform::NewName::kGiven) return lastName;
+    platform::NewName made = make(lastName_);
+    if (made == platform::NewName::kGiven) return lastName_;
     if (made == platform::NewName::kFailed) return std::string();
   }
   return std::string();

@@ -3,8 +3,8 @@
 // runs in "serial.txt" in the current directory; tarvo and morvik share it, and runs side
 // by side never take the same serial: each read, count and write of the file is made
 // under an exclusive lock on it.
-// Users set separator, prefix, stem (equal to the prefix) and suffix, call readSerial,
-// then name, and make their file with claim, which never takes a name that exists.
+// Users make one with its prefix and suffix, then take names with name, and make their
+// file with claim, which never takes a name that exists.
 #pragma once
 
 #include <functional>
@@ -27,7 +27,9 @@ class TimeName {
     SerialLock& operator=(const SerialLock&) = delete;
   };
 
-  std::string separator, prefix, stem, suffix, lastName;
+  // Names prefix<serial>-<min>-<sec>suffix (the first without a serial, when name is not
+  // asked to advance); reads the serial on file first (readSerial).
+  TimeName(std::string prefix, std::string suffix);
 
   static void readSerial();   // serial := serial.txt, or 0 (and the file rewritten)
   // serial + 1, serial.txt rewritten, stem updated. The count goes on from the serial on
@@ -42,11 +44,17 @@ class TimeName {
   // minute and second. The name the file got (also in lastName), or "" when make failed
   // or 100 names in a row were taken.
   std::string claim(const std::function<platform::NewName(const std::string&)>& make);
+  // The name made or claimed last.
+  const std::string& lastName() const { return lastName_; }
 
   static int serial;
 
  private:
-  std::string build() const { return stem + clock_ + suffix; }
+  std::string build() const { return stem_ + clock_ + suffix_; }
 
+  const std::string separator_ = "-";
+  const std::string prefix_, suffix_;
+  std::string stem_;   // the prefix, and from the first new serial on the serial and separator
   std::string clock_;  // minute, separator and second of the last name made
+  std::string lastName_;
 };

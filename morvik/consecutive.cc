@@ -70,7 +70,7 @@ std::string Consecutive::nextDateLine() {
   ++postValue_;
   if (++headerCount % kHeadersPerId == 0) {
     idPart = gapId->nextID();
-    if (idPart.empty() && headerCount == kHeadersPerId) appendError(gapId->error);
+    if (idPart.empty() && headerCount == kHeadersPerId) appendError(gapId->error());
   }
   return currentLine;
 }

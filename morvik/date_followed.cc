@@ -2,8 +2,8 @@
 
 #include "morvik/header_parts.h"
 
-DateFollowed::DateFollowed(const std::string& line, unsigned char checkOnly)
-    : Characterizable(line, ""), checkOnly(checkOnly), zenkaku(std::make_unique<Zenkaku>()) {}
+DateFollowed::DateFollowed(const std::string& line, unsigned char onlyCheck)
+    : Characterizable(line, ""), checkOnly(onlyCheck), zenkaku(std::make_unique<Zenkaku>()) {}
 
 int DateFollowed::dateLine() {
   HeaderParts parts;

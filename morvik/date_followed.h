@@ -1,8 +1,8 @@
 // A second date-line type: parses the same sample post header as Consecutive, but
 // instead of counting headers offers five fixed layouts of the parsed line (a reply
 // anchor, a comma-separated record, the header, the name with its ID, and the date
-// after the post number). Nothing advances between calls. Built with checkOnly, dateLine
-// only validates the line and every layout returns it unchanged.
+// after the post number). Nothing advances between calls. Built with onlyCheck (kept as
+// checkOnly), dateLine only validates the line and every layout returns it unchanged.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@
 
 class DateFollowed : public Characterizable {
  public:
-  explicit DateFollowed(const std::string& line, unsigned char checkOnly = 0);
+  explicit DateFollowed(const std::string& line, unsigned char onlyCheck = 0);
 
   int dateLine() override;
   // Line feed, ">>", post number, full-width space.

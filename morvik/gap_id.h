@@ -7,7 +7,6 @@
 // an xorshift128 generator seeded from the clock (masked with 0xFFFF).
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,36 +21,35 @@ class GapID {
 
   GapID();
 
-  // Reads fenly.txt into numbers and count; false (and error set) when it cannot be
-  // opened, leaving both as they were.
+  // Reads fenly.txt into numbers; false (and error set) when it cannot be opened, leaving
+  // them as they were.
   bool readRandomNumberText();
   // " ID:" and 8 characters; the empty text when the file cannot be read or holds no
   // number (error then says why; the first failure is kept).
   std::string nextID();
 
-  const std::string failedId;
-  const std::string idMarker = " ID:";
-  const std::string fileName = "fenly.txt";
-  // The error texts: the read that failed, and a file without any number.
-  const std::string openError = "ifstream in( FENLY_TEXT.c_str(), ios::binary)";
-  const std::string emptyError = "fenly.txt: count == 0";
-  const std::array<std::string, 64> characters;
-  std::vector<int> numbers;
-  int drawCount = 0;
-  // 10 times the first digit plus the second for two digit characters, else 0.
-  std::array<std::array<int, 256>, 256> digitPairs{};
-  int count = 0;
-  std::string error;
-  const std::array<std::string, 64> alphabet;
-  // Owned; tests may put a generator of fixed values in its place.
-  std::unique_ptr<Xorshift> xorshift;
+  // The numbers of the last read (as the file's digit pairs give them, at most a third of
+  // its size in bytes) and their count.
+  const std::vector<int>& numbers() const { return numbers_; }
+  int count() const { return static_cast<int>(numbers_.size()); }
+  // The IDs made so far.
+  int drawCount() const { return drawCount_; }
+  // The first failure's message; empty while there was none.
+  const std::string& error() const { return error_; }
+  // The generator of the random places; tests put one of fixed values in its place.
+  Xorshift& xorshift() { return *xorshift_; }
+  void setXorshift(std::unique_ptr<Xorshift> generator) { xorshift_ = std::move(generator); }
 
  private:
   void setError(const std::string& message);
-  void scanPiece(std::string_view piece, std::size_t capacity);
 
-  // The bytes that numbers and count were last parsed from; the buffer of the last read
-  // (kept between IDs, so that no read allocates anew) and the identity of the file read.
+  std::vector<int> numbers_;
+  int drawCount_ = 0;
+  std::string error_;
+  std::unique_ptr<Xorshift> xorshift_;
+
+  // The bytes that numbers were last parsed from; the buffer of the last read (kept
+  // between IDs, so that no read allocates anew) and the identity of the file read.
   bool parsed_ = false;
   std::string parsedBytes_;
   platform::PageBuffer readBuffer_;

@@ -131,12 +131,7 @@ namespace {
 
 // The namer of the headed text, its first name made.
 TimeName headedTextNamer(bool advance) {
-  TimeName timeName;
-  timeName.separator = "-";
-  timeName.prefix = "who";
-  timeName.stem = "who";
-  timeName.suffix = ".txt";
-  TimeName::readSerial();
+  TimeName timeName("who", ".txt");
   timeName.name(advance);
   return timeName;
 }
@@ -147,7 +142,7 @@ TimeName headedTextNamer(bool advance) {
 // failed to reach the disk (a full disk), nothing is left and err says so.
 bool finishHeadedText(platform::TextOut& headed, TimeName& namer, platform::TextOut& out,
                       platform::TextOut& err) {
-  std::string first = namer.lastName;
+  std::string first = namer.lastName();
   std::string name = namer.claim([&](const std::string& n) { return headed.publishAs(n); });
   if (!name.empty()) {
     out << name << "\n";
@@ -183,9 +178,9 @@ int runSteps(const std::vector<std::string>& arguments, platform::TextOut& out,
   std::string errorsBefore = lineType->errorText();
 
   TimeName namer = headedTextNamer(options.advanceSerial);
-  platform::TextOut headed(namer.lastName, platform::TextOut::Mode::kNew);
+  platform::TextOut headed(namer.lastName(), platform::TextOut::Mode::kNew);
   if (!headed.isOpen()) {
-    err << namer.lastName << "\n";
+    err << namer.lastName() << "\n";
     return 1;
   }
   headed << lineType->nextDateLine() << "\n";

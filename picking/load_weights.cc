@@ -49,35 +49,35 @@ bool loadWeights(Pickable& chooser) {
     std::string value = loadedValue(line);
     switch (n) {
       case 38:
-        chooser.from = leadingIntOrZero(value);
+        chooser.setFrom(leadingIntOrZero(value));
         break;
       case 39:
-        chooser.logFileName = value;
+        chooser.setLogFileName(value);
         break;
       case 40:
-        chooser.repeat = leadingIntOrZero(value);
+        chooser.setRepeat(leadingIntOrZero(value));
         break;
       case 41:
-        chooser.setting = static_cast<std::uint32_t>(leadingIntOrZero(value));
+        chooser.setSetting(static_cast<std::uint32_t>(leadingIntOrZero(value)));
         break;
       default:
-        chooser.weight[n] = std::strtod(value.c_str(), nullptr);
-        chooser.sum += chooser.weight[n];
+        chooser.setWeight(n, std::strtod(value.c_str(), nullptr));
+        chooser.setSum(chooser.sum() + chooser.weight(n));
     }
   }
-  if (!(chooser.sum >= EPSILON)) {
+  if (!(chooser.sum() >= EPSILON)) {
     writeErrorText("sum < EPSILON");
     return false;
   }
   // An infinite sum leaves a weighted search that only ever finds the first infinite
   // weight, so no line of seven distinct balls could be drawn.
-  if (std::isinf(chooser.sum)) {
+  if (std::isinf(chooser.sum())) {
     writeErrorText("sum is not finite");
     return false;
   }
-  long long lines = static_cast<long long>(chooser.repeat) - chooser.from;
-  chooser.lineCount = static_cast<int>(std::clamp<long long>(lines, INT_MIN, INT_MAX));
-  chooser.scale = chooser.sum * kScale;
+  long long lines = static_cast<long long>(chooser.repeat()) - chooser.from();
+  chooser.setLineCount(static_cast<int>(std::clamp<long long>(lines, INT_MIN, INT_MAX)));
+  chooser.setScale(chooser.sum() * kScale);
   return true;
 }
 
@@ -98,7 +98,7 @@ int writeFullSwing(const std::string& fileName) {
     return 0;
   }
   in.skipByteOrderMark();
-  std::string logName = "TV.LOG";
+  std::string logName = kDefaultLog;
   std::array<int, kCsvLines + 1> v{};
   int max = 0;
   std::string line;

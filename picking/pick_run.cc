@@ -56,12 +56,7 @@ void reportUnwritable(int code, RunResult& result) {
 
 // The namer of "pic<serial>-<min>-<sec>.txt", its first name taken on the next serial.
 TimeName pickTextNamer() {
-  TimeName timeName;
-  timeName.separator = "-";
-  timeName.prefix = "pic";
-  timeName.stem = timeName.prefix;
-  timeName.suffix = ".txt";
-  TimeName::readSerial();
+  TimeName timeName("pic", ".txt");
   timeName.name(true);
   return timeName;
 }
@@ -79,20 +74,21 @@ class ChooserDraws {
   Pickable& chooser_;
 };
 
-// The draws of the default chooser, made inline: what its pick gives, on the generator's
-// words taken a block at a time. The words handed out are drawn from the generator when
-// the object ends.
-class WeightDraws {
+// The draws of a chooser that draws from its generator (the default chooser, Weight), made
+// inline: what its pick gives, on the generator's words taken a block at a time. The words
+// handed out are drawn from the generator when the object ends.
+class GeneratorDraws {
  public:
-  WeightDraws(const Weight& weight, PRNG& generator) : weight_(weight), words_(generator) {
-    weight.prepareWords();
+  GeneratorDraws(const Pickable& chooser, PRNG& generator)
+      : chooser_(chooser), words_(generator) {
+    chooser.prepareWords();
   }
   int ready() const { return static_cast<int>(words_.ready()); }
   void more() { words_.more(); }
-  int next(int) { return weight_.pickWord(words_.nextReady()); }
+  int next(int) { return chooser_.pickWord(words_.nextReady()); }
 
  private:
-  const Weight& weight_;
+  const Pickable& chooser_;
   WordStream words_;
 };
 
@@ -229,21 +225,15 @@ void fillManageMemo(const Options& options) {
 
 RunResult pickBalls(const std::string& fileName, const Options& options) {
   RunResult result;
-  result.inputName = fileName;
-  RunSettings settings = copyRunSettings();
-  std::unique_ptr<Pickable> chooser = loadChooser(fileName, options, result);
-  if (!chooser) return result;
-  int lineCount = chooser->lineCount;
-  int from = chooser->from;
-  int seed = runSeed(chooser->setting);
-  std::unique_ptr<RandomNumber> generatorOwner =
-      makeRandomNumber(settings, seed, from, settings.sixBits);
-  generatorOwner->reseed();
-  manageMemo.seed = seed;
+  RunStart run = startRun(fileName, options, result);
+  if (!run.chooser) return result;
+  const RunSettings& settings = run.settings;
+  std::unique_ptr<Pickable>& chooser = run.chooser;
+  int lineCount = chooser->lineCount();
+  int from = chooser->from();
 
   int count = 0;
-  bool tableReady =
-      setUpTable(*chooser, *generatorOwner, settings, seed, from, options.useFenly, count);
+  bool tableReady = setUpTable(run, from, options.useFenly, count);
   // The table is released on every road from here on.
   struct TableRelease {
     ~TableRelease() { releaseRandomTable(); }
@@ -253,7 +243,7 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
     return result;
   }
 
-  platform::TextOut log(chooser->logFileName, platform::TextOut::Mode::kAppend);
+  platform::TextOut log(chooser->logFileName(), platform::TextOut::Mode::kAppend);
   if (!log.isOpen()) {
     reportUnwritable(RunResult::NO_LOG, result);
     return result;
@@ -265,7 +255,7 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
   // The pick text appears under its name only once it is whole, and never over a file
   // that has the name (another run's pick text): it then takes the next free serial.
   TimeName pickNamer = pickTextNamer();
-  platform::TextOut pickText(pickNamer.lastName, platform::TextOut::Mode::kNew);
+  platform::TextOut pickText(pickNamer.lastName(), platform::TextOut::Mode::kNew);
   if (!pickText.isOpen()) {
     reportUnwritable(RunResult::NO_PICK_TEXT, result);
     return result;
@@ -303,10 +293,10 @@ RunResult pickBalls(const std::string& fileName, const Options& options) {
       if (log.failed() || pickText.failed()) return;
     }
   };
-  auto* weight = dynamic_cast<Weight*>(chooser.get());
-  if (weight != nullptr && weight->randomNumber != nullptr && weight->randomNumber->generator) {
-    PRNG& generator = *weight->randomNumber->generator;
-    drawLines([&] { return WeightDraws(*weight, generator); });
+  RandomNumber* generatorOwner = chooser->randomNumber();
+  if (!chooser->drawsFromTable() && generatorOwner != nullptr && generatorOwner->generator) {
+    PRNG& generator = *generatorOwner->generator;
+    drawLines([&] { return GeneratorDraws(*chooser, generator); });
   } else {
     drawLines([&] { return ChooserDraws(*chooser); });
   }

@@ -1,8 +1,10 @@
 #include "picking/pickable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/error_text.h"
+#include "picking/boundary_text.h"
 #include "picking/number_text.h"
 #include "picking/random_number.h"
 #include "picking/random_table.h"
@@ -18,12 +20,12 @@ std::array<int, 38> manyOneTable = [] {
 }();
 
 void Pickable::initialize() {
-  bufferIndex = 0;
-  tablePosition = 0;
-  sum = 0;
-  weight[0] = 0;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    labels[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
+  bufferIndex_ = 0;
+  tablePosition_ = 0;
+  sum_ = 0;
+  weight_[0] = 0;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    labels_[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), ' '};
   }
 }
 
@@ -39,20 +41,20 @@ int firstReaching(const std::array<double, 38>& runningSum, int ball, double tar
 }  // namespace
 
 void Pickable::sumWeights() const {
-  searchedVersion_ = weight.version();
-  searchedScale_ = std::bit_cast<std::uint64_t>(scale);
+  searchedVersion_ = weight_.version();
+  searchedScale_ = std::bit_cast<std::uint64_t>(scale_);
   double running = 0;
   for (int ball = 1; ball <= 37; ++ball) {
-    running += weight[ball];  // rounded after each addition, in ball order
+    running += weight_[ball];  // rounded after each addition, in ball order
     runningSum_[ball] = running;
   }
-  // Without a finite scale of 0 or more the targets do not grow with the word: every bucket
+  // Without a finite scale_ of 0 or more the targets do not grow with the word: every bucket
   // then searches from ball 1.
-  if (!(scale >= 0 && std::isfinite(scale))) {
+  if (!(scale_ >= 0 && std::isfinite(scale_))) {
     buckets_.fill(kStraddles | 1);
     return;
   }
-  // With such a scale the target never falls as the word grows (the product and its
+  // With such a scale_ the target never falls as the word grows (the product and its
   // rounding are monotonic), and a higher target can only be reached by a later ball: the
   // balls reaching it are among those reaching a lower one. So the answer never falls
   // either, and a bucket whose lowest and highest words have one answer has it for all.
@@ -60,23 +62,52 @@ void Pickable::sumWeights() const {
   int low = 1;
   for (std::uint32_t k = 0; k < buckets_.size(); ++k) {
     std::uint32_t first = k << kBucketShift;
-    low = firstReaching(runningSum_, low, static_cast<double>(first) * scale);
-    int high = firstReaching(runningSum_, low, static_cast<double>(first | kLastInBucket) * scale);
+    low = firstReaching(runningSum_, low, static_cast<double>(first) * scale_);
+    int high = firstReaching(runningSum_, low, static_cast<double>(first | kLastInBucket) * scale_);
     buckets_[k] = static_cast<std::uint8_t>(low | (high != low ? kStraddles : 0));
   }
+}
+
+void Pickable::drawFromTable(int start, int size) {
+  tablePosition_ = start;
+  tableSize_ = size;
+}
+
+void Pickable::refillBits() {
+  constexpr int kEntriesPerRefill = 32;
+  bitBuffer_.fill(0);
+  bufferIndex_ = 0;
+  int size = std::min(tableSize_, static_cast<int>(randomTable.size()));
+  int wraps = 0;
+  for (int k = 0; k < kEntriesPerRefill && size > 0; ++k) {
+    tablePosition_ = tableStart(tablePosition_, size);
+    auto entry = static_cast<std::uint32_t>(randomTable[tablePosition_]) & 63u;
+    ++tablePosition_;
+    if (tablePosition_ >= size) {
+      ++wraps;
+      tablePosition_ = from_;
+    }
+    int bit = 6 * k;
+    int word = bit / 32, offset = bit % 32;
+    bitBuffer_[word] |= entry << offset;
+    if (offset > 26) bitBuffer_[word + 1] |= entry >> (32 - offset);
+  }
+  BoundaryText::refilled(wraps);
 }
 
 std::string_view Weight::label(int ball) const { return foldedLabel(ball); }
 
 int Tint::pick(int) {
-  if (bufferIndex >= 6) {
-    refillBits(*this);
-    bufferIndex = 0;
-  }
-  return weightedSearch(bitBuffer[bufferIndex++]);
+  if (bufferIndex() >= 6) refillBits();
+  return weightedSearch(nextBits());
 }
 
 std::string_view Tint::label(int ball) const { return foldedLabel(ball); }
+
+void Tint::drawFromTable(int start, int size) {
+  Pickable::drawFromTable(start, size);
+  if (size > 0) refillBits();
+}
 
 Mapping::Mapping() {
   initialize();
@@ -119,8 +150,4 @@ std::unique_ptr<Pickable> makePickable(const Options& options) {
   if (options.manyOne) return std::make_unique<Mapping>();
   if (options.useFenly) return std::make_unique<Tint>();
   return std::make_unique<Weight>();
-}
-
-bool drawsFromTable(const Pickable& chooser) {
-  return dynamic_cast<const Weight*>(&chooser) == nullptr;
 }

@@ -2,8 +2,8 @@
 // loadWeights reads from "tarvo.csv", turns one value into one ball (pick) and gives the
 // printed label of a ball. Weight draws from its RandomNumber's generator, Tint from bits
 // of the random table, Mapping through manyOneTable, Transparent returns the value itself.
-// The caller fills a new chooser with loadWeights, sets tablePosition and tableSize (and
-// randomNumber for Weight), and deletes it at the end of its run.
+// The caller fills a new chooser with loadWeights, readies its draws with drawFromTable
+// (or drawFromGenerator for Weight), and deletes it at the end of its run.
 #pragma once
 
 #include <array>
@@ -66,26 +66,63 @@ class Pickable {
   virtual int pick(int value) = 0;
   // Three bytes, the two digits and a blank; it stays valid as long as the chooser.
   virtual std::string_view label(int ball) const = 0;
+  // Whether the draws come from the random table: every chooser's but Weight's, which come
+  // from its RandomNumber's generator.
+  virtual bool drawsFromTable() const { return true; }
+  // The draws go on from entry start of a random table of size entries (tablePosition and
+  // tableSize); a Tint takes its first bits from there at once when the table has any.
+  virtual void drawFromTable(int start, int size);
+  // The draws come from generatorOwner's generator; borrowed, it must outlive the draws.
+  void drawFromGenerator(RandomNumber& generatorOwner) { randomNumber_ = &generatorOwner; }
+  // For a caller that draws the generator's words itself, a block at a time (WordStream),
+  // from a chooser that does not draw from the table: prepareWords() once, then
+  // pickWord(word) gives what pick() gives when the generator's next word is word, as long
+  // as no weight and not the scale change.
+  void prepareWords() const { prepareSearch(); }
+  int pickWord(std::uint32_t word) const { return preparedSearch(word); }
 
-  // Clears the buffer index, the table position and the sum, and builds the labels.
-  void initialize();
+  // What loadWeights reads from "tarvo.csv" and derives: the weight of each ball (1 to 37;
+  // 0 holds 0), their sum and its scale (sum times 2^-32, the weighted search's unit), the
+  // settings and the line count (Repeat - From).
+  double weight(int ball) const { return weight_[static_cast<std::size_t>(ball)]; }
+  double sum() const { return sum_; }
+  double scale() const { return scale_; }
+  int from() const { return from_; }
+  const std::string& logFileName() const { return logFileName_; }
+  int repeat() const { return repeat_; }
+  std::uint32_t setting() const { return setting_; }  // the seed; 0 takes the clock
+  int lineCount() const { return lineCount_; }
+  void setWeight(int ball, double value) { weight_[static_cast<std::size_t>(ball)] = value; }
+  void setSum(double value) { sum_ = value; }
+  void setScale(double value) { scale_ = value; }
+  void setFrom(int value) { from_ = value; }
+  void setLogFileName(const std::string& name) { logFileName_ = name; }
+  void setRepeat(int value) { repeat_ = value; }
+  void setSetting(std::uint32_t value) { setting_ = value; }
+  void setLineCount(int value) { lineCount_ = value; }
 
-  double scale = 0;  // sum times 2^-32
-  double sum = 0;
-  WeightTable weight;
-  int lineCount = 0;                // repeat - from
-  int from = 0;
-  int bufferIndex = 0;
-  int tablePosition = 0;
-  int repeat = 0;
-  std::uint32_t setting = 0;  // the seed; 0 takes the clock
-  int tableSize = 0;
-  RandomNumber* randomNumber = nullptr;  // borrowed; Weight only
-  std::string logFileName;
-  std::array<std::array<char, 3>, 100> labels{};  // "00 " .. "99 "
-  std::array<std::uint32_t, 6> bitBuffer{};
+  // Where the draws stand: the generator (Weight; null until drawFromGenerator), the next
+  // entry of the random table and its size, and a Tint's bits with the index of the next
+  // word.
+  RandomNumber* randomNumber() const { return randomNumber_; }
+  int tablePosition() const { return tablePosition_; }
+  int tableSize() const { return tableSize_; }
+  const std::array<std::uint32_t, 6>& bitBuffer() const { return bitBuffer_; }
+  int bufferIndex() const { return bufferIndex_; }
+
+  // Fills the six bit-buffer words with the six low bits of the next 32 table entries from
+  // tablePosition, the first entry in the lowest bits. Past the last entry reading goes on
+  // at from, each wrap counted for "boundary.txt" (BoundaryText::refilled). A position or
+  // from outside the table reads from entry 0 instead; with no entries the words are 0.
+  // The next word taken (nextBits) is then the first.
+  void refillBits();
 
  protected:
+  // Clears the buffer index, the table position and the sum, and builds the labels.
+  void initialize();
+  // The bit-buffer word at the buffer index, which moves on to the next.
+  std::uint32_t nextBits() { return bitBuffer_[static_cast<std::size_t>(bufferIndex_++)]; }
+
   // The first ball whose running sum of weights reaches r * scale, in double precision;
   // -1 when none does. Inline: it is the pick run's inner loop.
   int weightedSearch(std::uint32_t r) const {
@@ -94,8 +131,8 @@ class Pickable {
   }
   // A changed weight or scale (a NaN equals itself here) rebuilds the sums.
   void prepareSearch() const {
-    if (weight.version() != searchedVersion_ ||
-        std::bit_cast<std::uint64_t>(scale) != searchedScale_) {
+    if (weight_.version() != searchedVersion_ ||
+        std::bit_cast<std::uint64_t>(scale_) != searchedScale_) {
       sumWeights();
     }
   }
@@ -104,7 +141,7 @@ class Pickable {
     std::uint8_t bucket = buckets_[r >> kBucketShift];
     int ball = bucket & kBucketBall;
     if ((bucket & kStraddles) != 0) {
-      double target = static_cast<double>(r) * scale;
+      double target = static_cast<double>(r) * scale_;
       while (ball <= 37 && !(runningSum_[static_cast<std::size_t>(ball)] >= target)) ++ball;
     }
     return ball <= 37 ? ball : -1;
@@ -112,11 +149,27 @@ class Pickable {
   // The label of ball folded onto 0..37.
   std::string_view foldedLabel(int ball) const { return labelOf(fold(ball)); }
   std::string_view labelOf(int index) const {
-    return {labels[static_cast<std::size_t>(index)].data(), 3};
+    return {labels_[static_cast<std::size_t>(index)].data(), 3};
   }
 
  private:
   void sumWeights() const;
+
+  WeightTable weight_;
+  double sum_ = 0;
+  double scale_ = 0;
+  int from_ = 0;
+  std::string logFileName_;
+  int repeat_ = 0;
+  std::uint32_t setting_ = 0;
+  int lineCount_ = 0;
+
+  RandomNumber* randomNumber_ = nullptr;
+  int tablePosition_ = 0;
+  int tableSize_ = 0;
+  std::array<std::uint32_t, 6> bitBuffer_{};
+  int bufferIndex_ = 0;
+  std::array<std::array<char, 3>, 100> labels_{};  // "00 " .. "99 "
 
   // The running sums of the weights, and a table from a word's top 12 bits to the search's
   // answer for every word of that bucket: the ball (38 for none), or, in the few buckets
@@ -138,15 +191,11 @@ class Weight final : public Pickable {
   Weight() { initialize(); }
   ~Weight() override = default;
   int pick(int) override {
-    if (randomNumber == nullptr || !randomNumber->generator) return -1;
-    return weightedSearch(randomNumber->generator->next());
+    if (randomNumber() == nullptr || !randomNumber()->generator) return -1;
+    return weightedSearch(randomNumber()->generator->next());
   }
-  // For a caller that draws the words itself, a block at a time (WordStream):
-  // prepareWords() once, then pickWord(word) gives what pick() gives when the generator's
-  // next word is word, as long as no weight and not the scale change.
-  void prepareWords() const { prepareSearch(); }
-  int pickWord(std::uint32_t word) const { return preparedSearch(word); }
   std::string_view label(int ball) const override;
+  bool drawsFromTable() const override { return false; }
 };
 
 class Tint : public Pickable {
@@ -155,6 +204,7 @@ class Tint : public Pickable {
   ~Tint() override = default;
   int pick(int value) override;
   std::string_view label(int ball) const override;
+  void drawFromTable(int start, int size) override;
 };
 
 class Mapping : public Pickable {
@@ -185,5 +235,3 @@ extern std::array<int, 38> manyOneTable;
 // The chooser the options select: Transparent under "-w-", else Mapping for "-m", else
 // Tint for "-g", else Weight.
 std::unique_ptr<Pickable> makePickable(const Options& options);
-// True for the choosers that draw from the random table (all but Weight).
-bool drawsFromTable(const Pickable& chooser);

@@ -29,21 +29,16 @@ RunResult preparePicking(const std::string& fileName, const Options& options) {
 RunResult preparePickingSteps(const std::string& fileName, const Options& options,
                               const std::function<void(const PreparedPick&)>& ready) {
   RunResult result;
-  result.inputName = fileName;
-  RunSettings settings = copyRunSettings();
-  std::unique_ptr<Pickable> chooser = loadChooser(fileName, options, result);
-  if (!chooser) return result;
-  int from = chooser->from;
-  int seed = runSeed(chooser->setting);
-  std::unique_ptr<RandomNumber> generatorOwner =
-      makeRandomNumber(settings, seed, from, settings.sixBits);
-  generatorOwner->reseed();
-  int start = chooser->setting != 0 ? from : shiftedStart(from, chooser->repeat, *generatorOwner);
-  manageMemo.seed = seed;
+  RunStart run = startRun(fileName, options, result);
+  if (!run.chooser) return result;
+  Pickable& chooser = *run.chooser;
+  int from = chooser.from();
+  int start =
+      chooser.setting() != 0 ? from : shiftedStart(from, chooser.repeat(), *run.generatorOwner);
   int count = 0;
   // A table that cannot be set up is reported in "error.txt"; the window still opens.
-  setUpTable(*chooser, *generatorOwner, settings, seed, start, options.useFenly, count);
-  if (ready) ready(PreparedPick{*chooser, start, settings.sixBits});
+  setUpTable(run, start, options.useFenly, count);
+  if (ready) ready(PreparedPick{chooser, start, run.settings.sixBits});
   result.code = RunResult::UNPICKED;
   return result;
 }

@@ -65,19 +65,19 @@ NAMES splitPath(const std::string& path) {
   return names;
 }
 
-RandomNumber::RandomNumber(int sizeKB, int seed, int skip, int low, int high, int lineLimit,
-                           int generatorKind, bool csv, bool sixBits, bool toFile)
-    : csv(csv),
-      sixBits(sixBits),
-      toFile(toFile),
-      skip(skip),
-      low(low),
-      high(high),
-      lineLimit(lineLimit),
-      generatorKind(generatorKind),
-      generator(std::make_unique<MT>(seed)),
-      sizeKB(sizeKB),
-      seed(seed) {
+RandomNumber::RandomNumber(int kilobytes, int firstSeed, int skipped, int lowest, int highest,
+                           int lines, int kind, bool csvForm, bool sixBitValues, bool toAFile)
+    : csv(csvForm),
+      sixBits(sixBitValues),
+      toFile(toAFile),
+      skip(skipped),
+      low(lowest),
+      high(highest),
+      lineLimit(lines),
+      generatorKind(kind),
+      generator(std::make_unique<MT>(firstSeed)),
+      sizeKB(kilobytes),
+      seed(firstSeed) {
   for (int i = 0; i < 100; ++i) {
     numberTexts[i] = std::string{static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
   }

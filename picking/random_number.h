@@ -49,9 +49,11 @@ class RandomNumber {
   static constexpr int kMt = 1;
   static constexpr int kXorshift = 6;
 
-  // Stores the settings and starts with MT(seed), which reseeds the shared MT19937 state.
-  RandomNumber(int sizeKB, int seed, int skip, int low, int high, int lineLimit, int generatorKind,
-               bool csv, bool sixBits, bool toFile);
+  // Stores the settings (sizeKB, seed, skip, low, high, lineLimit, generatorKind, csv,
+  // sixBits, toFile, in this order) and starts with MT(seed), which reseeds the shared
+  // MT19937 state.
+  RandomNumber(int kilobytes, int firstSeed, int skipped, int lowest, int highest, int lines,
+               int kind, bool csvForm, bool sixBitValues, bool toAFile);
 
   // A new generator of generatorKind on seed (another kind becomes MT, here and in
   // manageMemo), then skip outputs dropped.

@@ -48,28 +48,37 @@ std::unique_ptr<RandomNumber> makeRandomNumber(const RunSettings& s, int seed, i
                                         s.generatorKind, s.csv, sixBits, s.toFile);
 }
 
-bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
-                int seed, int start, bool useFenly, int& count) {
+RunStart startRun(const std::string& fileName, const Options& options, RunResult& result) {
+  RunStart start;
+  result.inputName = fileName;
+  start.settings = copyRunSettings();
+  start.chooser = loadChooser(fileName, options, result);
+  if (!start.chooser) return start;
+  start.seed = runSeed(start.chooser->setting());
+  start.generatorOwner =
+      makeRandomNumber(start.settings, start.seed, start.chooser->from(), start.settings.sixBits);
+  start.generatorOwner->reseed();
+  manageMemo.seed = start.seed;
+  return start;
+}
+
+bool setUpTable(RunStart& run, int start, bool useFenly, int& count) {
+  Pickable& chooser = *run.chooser;
   releaseRandomTable();
-  if (!drawsFromTable(chooser)) {
-    chooser.randomNumber = &generatorOwner;
+  if (!chooser.drawsFromTable()) {
+    chooser.drawFromGenerator(*run.generatorOwner);
     randomTable.assign(kZeroTableSize, 0);
     count = kZeroTableSize;
     return true;
   }
   if (!platform::TextIn(kRandomNumberText).isOpen()) {
     // Its result is not needed: the read below reports a file that is still missing.
-    makeRandomNumber(settings, seed, start, useFenly)->write(manageMemo.path);
+    makeRandomNumber(run.settings, run.seed, start, useFenly)->write(manageMemo.path);
   }
-  initDigitPairTable();
   count = 0;
   if (!readRandomNumberText(count)) return false;
-  chooser.tablePosition = start;
-  chooser.tableSize = count;
-  if (count == 0) {
-    writeErrorText("fenly.txt holds no numbers");
-    return false;
-  }
-  if (dynamic_cast<Tint*>(&chooser) != nullptr) refillBits(chooser);
-  return true;
+  chooser.drawFromTable(start, count);
+  if (count > 0) return true;
+  writeErrorText("fenly.txt holds no numbers");
+  return false;
 }

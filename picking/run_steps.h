@@ -31,12 +31,26 @@ int runSeed(std::uint32_t setting);
 std::unique_ptr<RandomNumber> makeRandomNumber(const RunSettings& settings, int seed, int skip,
                                                bool sixBits);
 
+// What a pick run and a preparation open with, in this order: the settings copied from
+// manageMemo, the chooser checked and loaded (loadChooser), its seed (also put in
+// manageMemo.seed) and a generator on that seed, reseeded, that has skipped From outputs.
+struct RunStart {
+  RunSettings settings;
+  std::unique_ptr<Pickable> chooser;  // null when the check or the load failed
+  int seed = 0;
+  std::unique_ptr<RandomNumber> generatorOwner;
+};
+
+// The opening steps on fileName; result gets the input name, and the code of a failed
+// check or load (the chooser then null, nothing else done).
+RunStart startRun(const std::string& fileName, const Options& options, RunResult& result);
+
 inline constexpr int kZeroTableSize = 4224;
 
-// Replaces randomTable with what the chooser draws from. Weight: 4224 zero entries, and
-// the chooser draws from generatorOwner. The table-based choosers: "fenly.txt", written
-// first when missing (skipping start outputs); the chooser reads from start, and a Tint
-// gets its first refill. False, with the reason in "error.txt", when a table-based chooser
-// finds no entries. count is the table's entry count.
-bool setUpTable(Pickable& chooser, RandomNumber& generatorOwner, const RunSettings& settings,
-                int seed, int start, bool useFenly, int& count);
+// Replaces randomTable with what the started run's chooser draws from. Weight: 4224 zero
+// entries, and the chooser draws from the run's generator. The table-based choosers:
+// "fenly.txt", written first when missing (on the run's settings and seed, skipping start
+// outputs); the chooser reads from start, and a Tint gets its first refill. False, with
+// the reason in "error.txt", when a table-based chooser finds no entries. count is the
+// table's entry count.
+bool setUpTable(RunStart& run, int start, bool useFenly, int& count);

@@ -50,14 +50,6 @@ bool restampCsvFile() {
 
 namespace {
 
-constexpr int kFromLine = 38;
-constexpr int kLogLine = 39;
-constexpr int kRepeatLine = 40;
-constexpr int kSettingLine = 41;
-constexpr int kDefaultRepeat = 420;
-constexpr int kRepairedFrom = 400;
-const char* const kDefaultLog = "TV.LOG";
-
 // Hands each line of the file, as a text-mode reader sees it, to take(line, tooLong). Of a
 // line longer than kCsvLineChars only the start is kept (tooLong then set), so the memory
 // used stays the same whatever the file's size. False when it cannot be opened.
@@ -104,7 +96,7 @@ std::string valueOf(const std::string& line) {
 
 struct Settings {
   std::string repeatText = std::to_string(kDefaultRepeat);
-  bool fromSeen = false, logSeen = false, repeatSeen = false, settingSeen = false;
+  bool fromSeen = false, repeatSeen = false;
 };
 
 // Applies one input line to the working table.
@@ -123,39 +115,30 @@ void applyLine(std::string line, std::array<std::string, kCsvLines + 1>& lines,
       settings.fromSeen = true;
       break;
     case kLogLine:
-      settings.logSeen = true;
       if (value.find('.') == std::string::npos) value = kDefaultLog;
       break;
     case kRepeatLine:
       settings.repeatSeen = true;
       settings.repeatText = value;
       break;
-    case kSettingLine:
-      settings.settingSeen = true;
-      break;
   }
   lines[n] = key + value;
 }
 
-// Fills in the missing settings and writes From and Repeat back as plain integers. A From
-// or Repeat text that does not begin with an integer counts as absent: Repeat is then 420
-// and From is derived from Repeat, as for a missing From line.
+// Writes From and Repeat back as plain integers; the Log and Setting lines that the file
+// did not give hold their defaults already. A From or Repeat text that does not begin
+// with an integer counts as absent: Repeat is then the default and From is derived from
+// Repeat, as for a missing From line.
 void completeSettings(std::array<std::string, kCsvLines + 1>& lines, const Settings& seen, int k) {
-  if (!seen.logSeen) lines[kLogLine] = std::string("Log,") + kDefaultLog;
-  if (!seen.settingSeen) lines[kSettingLine] = "Setting,123456";
   int repeat = kDefaultRepeat;
-  if (seen.repeatSeen) {
-    if (!leadingInt(seen.repeatText, repeat)) repeat = kDefaultRepeat;
-  } else {
-    lines[kRepeatLine] = "Repeat," + std::to_string(kDefaultRepeat);
-  }
+  if (seen.repeatSeen && !leadingInt(seen.repeatText, repeat)) repeat = kDefaultRepeat;
   int from = 0;
   if (!seen.repeatSeen || !seen.fromSeen || !leadingInt(valueOf(lines[kFromLine]), from)) {
     from = clampToInt(static_cast<long long>(repeat) - k);
   }
   if (from < 0) {
-    from = kRepairedFrom;
-    repeat = clampToInt(static_cast<long long>(kRepairedFrom) + k);
+    from = kDefaultFrom;
+    repeat = clampToInt(static_cast<long long>(kDefaultFrom) + k);
   }
   lines[kFromLine] = "From," + std::to_string(from);
   lines[kRepeatLine] = "Repeat," + std::to_string(repeat);
@@ -209,13 +192,13 @@ std::string defaultCsvLine(const std::string& key, int line) {
   if (line >= 1 && line <= 37) return key + "0";
   switch (line) {
     case kFromLine:
-      return key + "400";
+      return key + std::to_string(kDefaultFrom);
     case kLogLine:
       return key + kDefaultLog;
     case kRepeatLine:
-      return key + "420";
+      return key + std::to_string(kDefaultRepeat);
     case kSettingLine:
-      return key + "123456";
+      return key + std::to_string(kDefaultSetting);
   }
   return std::string();
 }

@@ -14,6 +14,13 @@ inline constexpr const char* kTarvoCsv = "tarvo.csv";
 // Lines longer than this (without the line end) are not read.
 inline constexpr std::size_t kCsvLineChars = 383;
 inline constexpr int kCsvLines = 41;
+// The settings lines' numbers (counted from 1), and the values a weights file takes where
+// it has none: From (also the repair of a From below 0), Log, Repeat and Setting.
+inline constexpr int kFromLine = 38, kLogLine = 39, kRepeatLine = 40, kSettingLine = 41;
+inline constexpr int kDefaultFrom = 400;
+inline constexpr const char* kDefaultLog = "TV.LOG";
+inline constexpr int kDefaultRepeat = 420;
+inline constexpr int kDefaultSetting = 123456;
 // The message of a "tarvo.csv" that cannot be written whole.
 inline constexpr const char* kCsvNotWritten = "ofstream csv_file(TARVO_CSV)";
 

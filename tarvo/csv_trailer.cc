@@ -7,7 +7,13 @@
 #include "picking/weights_file.h"
 #include "platform/text_file.h"
 
-std::string defaultCsvTrailer() { return "0\nLog,TV.LOG\nRepeat,420\nSetting,123456\n"; }
+std::string defaultCsvTrailer() {
+  std::string trailer = "0\n";
+  for (int line = kLogLine; line <= kSettingLine; ++line) {
+    trailer += defaultCsvLine(csvKeys[line - 1], line) + "\n";
+  }
+  return trailer;
+}
 
 std::string readCsvTrailer() {
   platform::TextIn csv(kTarvoCsv);

@@ -10,5 +10,5 @@
 // longer than 383 characters is skipped, noted in "error.txt". When the file cannot be
 // opened, "error.txt" says so and the default trailer is the result.
 std::string readCsvTrailer();
-// "0", "Log,TV.LOG", "Repeat,420", "Setting,123456".
+// "0", then the Log, Repeat and Setting lines with their defaults ("Log,TV.LOG", ...).
 std::string defaultCsvTrailer();

@@ -27,7 +27,8 @@ unsigned char mirroredByte(int row, int group) {
 
 }  // namespace
 
-Kun::Kun(int decrement) : texts{",", "", "\n", "#", " ", "0x"}, decrement(decrement) {}
+Kun::Kun(int weightDecrement)
+    : texts{",", "", "\n", "#", " ", "0x"}, decrement(weightDecrement) {}
 
 // The opening marker, then per row at most one run a cell, the first set run and the
 // marker: the most that encodeRuns can append.

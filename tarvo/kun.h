@@ -27,7 +27,7 @@ class Kun {
   // prefix.
   enum Text { kSeparator, kEmpty, kLineEnd, kSetMark, kClearMark, kHexPrefix };
 
-  explicit Kun(int decrement);
+  explicit Kun(int weightDecrement);
 
   // Builds the KUN image of source; returns its length in use, 8 + the run bytes.
   int encode(KunImage& image, const Picture& source, int width, int height);

@@ -71,11 +71,7 @@ bool applyTruePatterns(const std::string& name) {
     return false;
   }
   drawing.skipByteOrderMark();
-  TimeName timeName;
-  timeName.separator = "-";
-  timeName.prefix = timeName.stem = "tru";
-  timeName.suffix = ".txt";
-  TimeName::readSerial();
+  TimeName timeName("tru", ".txt");
   lastTrueFileName = timeName.name(true);
   // Written whole under a temporary, then named: never over a file that has the name
   // (the drawing itself may), which gives way to the next free serial.

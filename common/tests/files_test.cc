@@ -160,13 +160,7 @@ class TimeNameTest : public ::testing::Test {
   }
   void TearDown() override { platform::setTimeSource(nullptr); }
 
-  static TimeName made(const char* prefix, const char* suffix) {
-    TimeName t;
-    t.separator = "-";
-    t.prefix = t.stem = prefix;
-    t.suffix = suffix;
-    return t;
-  }
+  static TimeName made(const char* prefix, const char* suffix) { return TimeName(prefix, suffix); }
   ScratchDir dir_;
 };
 
@@ -204,6 +198,15 @@ TEST_F(TimeNameTest, ReadsSerialTxtLikeStrtol) {
     EXPECT_EQ(fileBytes("serial.txt"), c.file) << c.name << ": read leaves the file";
     EXPECT_EQ(made("pic", ".txt").name(true), c.next) << c.name;
   }
+}
+
+// Made, a namer has read the serial: a missing serial.txt is written as 0.
+TEST_F(TimeNameTest, MadeItHasReadTheSerial) {
+  TimeName who("who", ".txt");
+  EXPECT_EQ(fileBytes("serial.txt"), "0\r\n");
+  EXPECT_EQ(who.name(false), "who5-9.txt");
+  EXPECT_EQ(who.name(true), "who1-5-9.txt");
+  EXPECT_EQ(who.lastName(), "who1-5-9.txt");
 }
 
 TEST_F(TimeNameTest, TwoObjectsTakeConsecutiveSerials) {
@@ -287,7 +290,7 @@ TEST_F(TimeNameTest, ClaimTakesTheNextFreeSerialForATakenName) {
   platform::BinaryOut out;
   EXPECT_EQ(who.claim([&](const std::string& name) { return out.create(name); }),
             "who9-5-9.txt");
-  EXPECT_EQ(who.lastName, "who9-5-9.txt");
+  EXPECT_EQ(who.lastName(), "who9-5-9.txt");
   EXPECT_EQ(fileBytes("serial.txt"), "9\r\n");
   EXPECT_EQ(fileBytes("who5-9.txt"), "the source\r\n");
   EXPECT_FALSE(std::filesystem::exists("nowhere"));

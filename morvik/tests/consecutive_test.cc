@@ -207,7 +207,7 @@ TEST_F(ConsecutiveTest, FixedOrFailedSampleRepeatsUnchanged) {
     Consecutive type(line);
     type.dateLine();
     for (int k = 0; k < 9; ++k) EXPECT_EQ(type.nextDateLine(), line);
-    EXPECT_EQ(type.gapId->drawCount, 0);
+    EXPECT_EQ(type.gapId->drawCount(), 0);
     EXPECT_EQ(type.errorText(), "No error");
   }
 }
@@ -225,7 +225,7 @@ TEST_F(ConsecutiveTest, RenewsTheIdAfterEverySeventhHeader) {
     EXPECT_EQ(made.substr(made.size() - id.size()), id) << header;
     EXPECT_EQ(made.substr(0, made.find(' ')), std::to_string(header + 1));
   }
-  EXPECT_EQ(type.gapId->drawCount, 2);
+  EXPECT_EQ(type.gapId->drawCount(), 2);
   EXPECT_EQ(type.errorText(), "No error");
 }
 

@@ -41,7 +41,7 @@ class GapIdTest : public MorvikTest {
   FixedWord* fixGenerator(std::uint32_t word) {
     auto fixed = std::make_unique<FixedWord>(word);
     FixedWord* raw = fixed.get();
-    gap->xorshift = std::move(fixed);
+    gap->setXorshift(std::move(fixed));
     return raw;
   }
   std::unique_ptr<GapID> gap = std::make_unique<GapID>();
@@ -51,10 +51,10 @@ TEST_F(GapIdTest, DrawsEightCharactersFromTheStartOn) {
   putFile("fenly.txt", kTenNumbers);
   fixGenerator(wordFor(7, 10));
   EXPECT_EQ(gap->nextID(), " ID:chz/3bE6");
-  EXPECT_EQ(gap->count, 10);
+  EXPECT_EQ(gap->count(), 10);
   // Same generator value, next draw: one place later.
   EXPECT_EQ(gap->nextID(), " ID:hz/3bE6K");
-  EXPECT_EQ(gap->drawCount, 2);
+  EXPECT_EQ(gap->drawCount(), 2);
 }
 
 TEST_F(GapIdTest, StartNearTheEndWraps) {
@@ -79,7 +79,7 @@ TEST_F(GapIdTest, ReadsDigitPairs) {
   for (const Case& c : cases) {
     putFile("fenly.txt", c.file);
     auto fresh = std::make_unique<GapID>();
-    fresh->xorshift = std::make_unique<FixedWord>(0);
+    fresh->setXorshift(std::make_unique<FixedWord>(0));
     EXPECT_EQ(fresh->nextID(), c.id) << c.file;
   }
 }
@@ -88,27 +88,27 @@ TEST_F(GapIdTest, PairsDoNotSpanPiecesOf127Bytes) {
   // 126 blanks, then "1" ends the first piece and is dropped; "23" starts the second.
   putFile("fenly.txt", std::string(126, ' ') + "123" + "\r\n");
   EXPECT_TRUE(gap->readRandomNumberText());
-  ASSERT_EQ(gap->count, 1);
-  EXPECT_EQ(gap->numbers[0], 23);
+  ASSERT_EQ(gap->count(), 1);
+  EXPECT_EQ(gap->numbers()[0], 23);
 }
 
 TEST_F(GapIdTest, StoresAtMostOneNumberPerThreeBytes) {
   // Eight bytes hold four numbers, but only 8 / 3 = 2 are stored.
   putFile("fenly.txt", "01020304");
   EXPECT_TRUE(gap->readRandomNumberText());
-  EXPECT_EQ(gap->count, 2);
+  EXPECT_EQ(gap->count(), 2);
 }
 
 TEST_F(GapIdTest, MissingFileGivesNoIdAndKeepsTheGenerator) {
   FixedWord* fixed = fixGenerator(0);
   EXPECT_EQ(gap->nextID(), "");
-  EXPECT_EQ(gap->error, "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
+  EXPECT_EQ(gap->error(), "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
   EXPECT_EQ(fixed->steps, 0);
-  EXPECT_EQ(gap->drawCount, 0);
+  EXPECT_EQ(gap->drawCount(), 0);
   // A file that appears later is used from the next ID on.
   putFile("fenly.txt", kTenNumbers);
   EXPECT_EQ(gap->nextID(), " ID:/3bE6Kyc");
-  EXPECT_EQ(gap->error, "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
+  EXPECT_EQ(gap->error(), "ifstream in( FENLY_TEXT.c_str(), ios::binary)");
 }
 
 // A file changed in the same clock tick as the read before (here each change follows
@@ -123,7 +123,7 @@ TEST_F(GapIdTest, RereadsAFileJustChanged) {
   EXPECT_EQ(gap->nextID(), " ID:cyK6Eb3/");
   putFile("fenly.txt", "");
   EXPECT_EQ(gap->nextID(), "");
-  EXPECT_EQ(gap->error, "fenly.txt: count == 0");
+  EXPECT_EQ(gap->error(), "fenly.txt: count == 0");
 }
 
 // Waits until the file system vouches for fenly.txt as read now (its times a few clock
@@ -179,10 +179,10 @@ TEST_F(GapIdTest, FileWithoutNumbersGivesNoId) {
     auto fresh = std::make_unique<GapID>();
     auto fixed = std::make_unique<FixedWord>(0xFFFFFFFF);
     FixedWord* raw = fixed.get();
-    fresh->xorshift = std::move(fixed);
+    fresh->setXorshift(std::move(fixed));
     EXPECT_EQ(fresh->nextID(), "");
-    EXPECT_EQ(fresh->count, 0);
-    EXPECT_EQ(fresh->error, "fenly.txt: count == 0");
+    EXPECT_EQ(fresh->count(), 0);
+    EXPECT_EQ(fresh->error(), "fenly.txt: count == 0");
     EXPECT_EQ(raw->steps, 0);
   }
 }
@@ -197,7 +197,7 @@ TEST_F(GapIdTest, ClockSeedsTheGenerator) {
   // The fixed clock's low 16 bits are the number of words skipped.
   GapID seeded;
   Xorshift expected(static_cast<int>(kFixedClock & 0xFFFF));
-  EXPECT_EQ(seeded.xorshift->next(), expected.next());
+  EXPECT_EQ(seeded.xorshift().next(), expected.next());
 }
 
 }  // namespace

@@ -56,12 +56,12 @@ void BM_WeightChooserDraws(benchmark::State& state) {
   Weight chooser;
   RandomNumber owner(768, 123456, 400, 1, 37, RandomNumber::kNoLineLimit, 1, false, false, true);
   owner.reseed();
-  chooser.randomNumber = &owner;
+  chooser.drawFromGenerator(owner);
   for (int ball = 1; ball <= 37; ++ball) {
-    chooser.weight[ball] = ball % 7 + 1;
-    chooser.sum += chooser.weight[ball];
+    chooser.setWeight(ball, ball % 7 + 1);
+    chooser.setSum(chooser.sum() + chooser.weight(ball));
   }
-  chooser.scale = chooser.sum * 2.3283064365386962890625e-10;
+  chooser.setScale(chooser.sum() * 2.3283064365386962890625e-10);
   for (auto _ : state) benchmark::DoNotOptimize(chooser.pick(0));
   state.SetItemsProcessed(state.iterations());
 }

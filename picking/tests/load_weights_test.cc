@@ -22,17 +22,17 @@ TEST(LoadWeights, ReadsWeightsAndSettingsByPosition) {
   putFile("tarvo.csv", csv);
   Weight chooser;
   ASSERT_TRUE(loadWeights(chooser));
-  EXPECT_EQ(chooser.weight[1], 1);
-  EXPECT_EQ(chooser.weight[5], 2.5);
-  EXPECT_EQ(chooser.weight[6], 3);
-  EXPECT_EQ(chooser.weight[7], 1e-8);
-  EXPECT_EQ(chooser.sum, 1 + 2.5 + 3 + 1e-8);
-  EXPECT_EQ(chooser.scale, chooser.sum * std::ldexp(1.0, -32));
-  EXPECT_EQ(chooser.from, 12);
-  EXPECT_EQ(chooser.logFileName, "my log");
-  EXPECT_EQ(chooser.repeat, 30);
-  EXPECT_EQ(chooser.lineCount, 18);
-  EXPECT_EQ(chooser.setting, 0xFFFFFFFFu);
+  EXPECT_EQ(chooser.weight(1), 1);
+  EXPECT_EQ(chooser.weight(5), 2.5);
+  EXPECT_EQ(chooser.weight(6), 3);
+  EXPECT_EQ(chooser.weight(7), 1e-8);
+  EXPECT_EQ(chooser.sum(), 1 + 2.5 + 3 + 1e-8);
+  EXPECT_EQ(chooser.scale(), chooser.sum() * std::ldexp(1.0, -32));
+  EXPECT_EQ(chooser.from(), 12);
+  EXPECT_EQ(chooser.logFileName(), "my log");
+  EXPECT_EQ(chooser.repeat(), 30);
+  EXPECT_EQ(chooser.lineCount(), 18);
+  EXPECT_EQ(chooser.setting(), 0xFFFFFFFFu);
 }
 
 TEST(LoadWeights, LineCountMayBeZeroOrNegative) {
@@ -40,7 +40,7 @@ TEST(LoadWeights, LineCountMayBeZeroOrNegative) {
   putFile("tarvo.csv", canonicalCsv(sameWeights("1"), "500", "TV.LOG", "420"));
   Weight chooser;
   ASSERT_TRUE(loadWeights(chooser));
-  EXPECT_EQ(chooser.lineCount, -80);
+  EXPECT_EQ(chooser.lineCount(), -80);
 }
 
 TEST(LoadWeights, Failures) {
@@ -71,10 +71,10 @@ TEST(LoadWeights, Failures) {
     std::remove("tarvo.csv");
     if (!c.csv.empty()) putFile("tarvo.csv", c.csv);
     Weight chooser;
-    chooser.lineCount = 77;
+    chooser.setLineCount(77);
     EXPECT_FALSE(loadWeights(chooser)) << c.message;
     EXPECT_EQ(fileBytes("error.txt"), c.message);
-    EXPECT_EQ(chooser.lineCount, 77);
+    EXPECT_EQ(chooser.lineCount(), 77);
   }
   // One weight of 1e308 is a finite sum and loads.
   auto big = sameWeights("0");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -20,12 +21,12 @@ struct StubbedWeight {
     auto stub = std::make_unique<StubGenerator>();
     words = stub.get();
     owner.generator = std::move(stub);
-    chooser.randomNumber = &owner;
+    chooser.drawFromGenerator(owner);
     for (int ball = 1; ball <= 37; ++ball) {
-      chooser.weight[ball] = weights[ball - 1];
-      chooser.sum += weights[ball - 1];
+      chooser.setWeight(ball, weights[ball - 1]);
+      chooser.setSum(chooser.sum() + weights[ball - 1]);
     }
-    chooser.scale = chooser.sum * std::ldexp(1.0, -32);
+    chooser.setScale(chooser.sum() * std::ldexp(1.0, -32));
   }
   int pick(std::uint32_t r) {
     words->words.push_back(r);
@@ -66,7 +67,7 @@ TEST(WeightedSearch, FirstBallWhoseRunningSumReachesTheTarget) {
   }
   // Weights that do not add up to the sum leave the target unreached: no ball.
   StubbedWeight broken(equal);
-  broken.chooser.weight[37] = -100;
+  broken.chooser.setWeight(37, -100);
   EXPECT_EQ(broken.pick(0xFFFFFFFFu), -1);
 }
 
@@ -97,16 +98,16 @@ TEST(WeightedSearch, AgreesWithTheRunningSumRuleOnAnyWeights) {
     for (int k = 0; k < 300; ++k) {
       std::uint32_t r =
           k < 3 ? std::array<std::uint32_t, 3>{0, 0xFFFFFFFFu, 0x80000000u}[k] : next();
-      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale(), r)) << set << " " << r;
     }
     // A weight or a scale changed after the first search is seen by the next one.
-    w.chooser.weight[37] += 1e6;
+    w.chooser.setWeight(37, w.chooser.weight(37) + 1e6);
     weights[36] += 1e6;
-    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale, 0xFFFFFFFFu));
+    ASSERT_EQ(w.pick(0xFFFFFFFFu), referenceSearch(weights, w.chooser.scale(), 0xFFFFFFFFu));
     for (double factor : {0.5, -1.0}) {
-      w.chooser.scale *= factor;
+      w.chooser.setScale(w.chooser.scale() * factor);
       std::uint32_t r = next();
-      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale, r)) << set << " " << r;
+      ASSERT_EQ(w.pick(r), referenceSearch(weights, w.chooser.scale(), r)) << set << " " << r;
     }
   }
 }
@@ -127,7 +128,7 @@ TEST(WeightedSearch, AgreesWithTheRuleAtEveryBucketEdgeAndBallBoundary) {
   for (const auto* weights : {&rising, &equal, &sparse, &wide, &falling}) {
     StubbedWeight w(*weights);
     auto check = [&](std::uint32_t r) {
-      return w.pick(r) == referenceSearch(*weights, w.chooser.scale, r);
+      return w.pick(r) == referenceSearch(*weights, w.chooser.scale(), r);
     };
     // The rule's answers never fall as the word grows: a stretch whose ends agree is
     // one answer throughout; one whose ends differ holds a boundary, found by halving.
@@ -142,7 +143,7 @@ TEST(WeightedSearch, AgreesWithTheRuleAtEveryBucketEdgeAndBallBoundary) {
       stretches.pop_back();
       ASSERT_TRUE(check(low)) << low;
       ASSERT_TRUE(check(high)) << high;
-      double scale = w.chooser.scale;
+      double scale = w.chooser.scale();
       if (referenceSearch(*weights, scale, low) == referenceSearch(*weights, scale, high)) {
         continue;
       }
@@ -244,24 +245,47 @@ TEST(TintPick, SixWordsARefillAndTheNextAtTheSeventh) {
   randomTable.assign(64, 0);
   for (int i = 0; i < 64; ++i) randomTable[i] = static_cast<std::int8_t>(i < 32 ? 1 : 2);
   Tint tint;
-  for (int ball = 1; ball <= 37; ++ball) tint.weight[ball] = 1;
-  tint.sum = 37;
-  tint.scale = 37 * std::ldexp(1.0, -32);
-  tint.tableSize = 64;
-  refillBits(tint);
-  EXPECT_EQ(tint.tablePosition, 32);
-  const auto first = tint.bitBuffer;
+  for (int ball = 1; ball <= 37; ++ball) tint.setWeight(ball, 1);
+  tint.setSum(37);
+  tint.setScale(37 * std::ldexp(1.0, -32));
+  tint.drawFromTable(0, 64);  // the first refill
+  EXPECT_EQ(tint.tablePosition(), 32);
+  const auto first = tint.bitBuffer();
   // With equal weights 1 the ball is the target rounded up (ball 1 for a target of 0).
   for (int k = 0; k < 6; ++k) {
-    int ball = static_cast<int>(std::ceil(first[k] * tint.scale));
+    int ball = static_cast<int>(std::ceil(first[k] * tint.scale()));
     EXPECT_EQ(tint.pick(0), ball == 0 ? 1 : ball);
   }
-  EXPECT_EQ(tint.tablePosition, 32);
+  EXPECT_EQ(tint.tablePosition(), 32);
   tint.pick(0);
-  EXPECT_EQ(tint.tablePosition, 0);  // the seventh pick refilled from entries 32..63
-  EXPECT_EQ(tint.bufferIndex, 1);
-  EXPECT_NE(tint.bitBuffer, first);
+  EXPECT_EQ(tint.tablePosition(), 0);  // the seventh pick refilled from entries 32..63
+  EXPECT_EQ(tint.bufferIndex(), 1);
+  EXPECT_NE(tint.bitBuffer(), first);
   releaseRandomTable();
+}
+
+// Set to draw from the table, a Tint takes its first 32 entries' bits at once (when the
+// table has any); the other choosers only note where to start.
+TEST(DrawFromTable, ATintTakesItsFirstBitsAtOnce) {
+  ScratchDir dir;
+  randomTable.assign(64, 1);
+  Tint tint;
+  tint.drawFromTable(10, 64);
+  EXPECT_EQ(tint.tableSize(), 64);
+  EXPECT_EQ(tint.tablePosition(), 42);
+  EXPECT_NE(tint.bitBuffer(), (std::array<std::uint32_t, 6>{}));
+  Transparent transparent;
+  transparent.drawFromTable(10, 64);
+  EXPECT_EQ(transparent.tableSize(), 64);
+  EXPECT_EQ(transparent.tablePosition(), 10);
+  EXPECT_EQ(transparent.bitBuffer(), (std::array<std::uint32_t, 6>{}));
+  releaseRandomTable();
+  std::filesystem::remove("boundary.txt");  // the refill's report
+  Tint empty;
+  empty.drawFromTable(10, 0);
+  EXPECT_EQ(empty.tablePosition(), 10);
+  EXPECT_EQ(empty.bitBuffer(), (std::array<std::uint32_t, 6>{}));
+  EXPECT_FALSE(std::filesystem::exists("boundary.txt"));  // no refill, no wrap report
 }
 
 TEST(MakePickable, SelectionRule) {
@@ -287,8 +311,8 @@ TEST(MakePickable, SelectionRule) {
                        : dynamic_cast<Transparent*>(chooser.get()) ? "Transparent"
                                                                    : "?";
     EXPECT_STREQ(kind, c.kind);
-    EXPECT_EQ(drawsFromTable(*chooser), std::string(kind) != "Weight");
-    EXPECT_EQ(chooser->sum, 0);
+    EXPECT_EQ(chooser->drawsFromTable(), std::string(kind) != "Weight");
+    EXPECT_EQ(chooser->sum(), 0);
     EXPECT_EQ(chooser->label(7), "07 ");
   }
 }

@@ -108,10 +108,10 @@ TEST_F(Preparation, StepsKeepTheSettingsAndShowTheReadyChooser) {
   double first = 0;
   RunResult result = preparePickingSteps("tarvo.csv", options_, [&](const PreparedPick& ready) {
     start = ready.tableStart;
-    lineCount = ready.chooser.lineCount;
-    first = ready.chooser.weight[1];
+    lineCount = ready.chooser.lineCount();
+    first = ready.chooser.weight(1);
     EXPECT_FALSE(ready.sixBits);
-    EXPECT_EQ(ready.chooser.tableSize, static_cast<int>(randomTable.size()));
+    EXPECT_EQ(ready.chooser.tableSize(), static_cast<int>(randomTable.size()));
   });
   EXPECT_EQ(result.code, RunResult::UNPICKED);
   const int seed = static_cast<int>(kNow & 0xF423F);

@@ -10,7 +10,6 @@ namespace {
 
 std::vector<int> tableOf(const std::string& file) {
   putFile("fenly.txt", file);
-  initDigitPairTable();
   int count = -1;
   EXPECT_TRUE(readRandomNumberText(count));
   EXPECT_EQ(count, static_cast<int>(randomTable.size()));
@@ -39,8 +38,6 @@ TEST(RandomNumberText, ReadsDigitPairs) {
   // A line longer than 383 characters ends the reading.
   std::string lines = "01 02 \n" + std::string(384, '3') + "\n04 \n";
   EXPECT_EQ(tableOf(lines), (std::vector<int>{1, 2}));
-  EXPECT_EQ(digitPairTable['9']['9'], 99);
-  EXPECT_EQ(digitPairTable['x']['9'], 0);
 }
 
 TEST(RandomNumberText, MissingFileChangesNothing) {
@@ -63,48 +60,47 @@ Transparent chooserOver(const RefillCase& c, int (*value)(int)) {
   randomTable.resize(static_cast<std::size_t>(c.size));
   for (int i = 0; i < c.size; ++i) randomTable[i] = static_cast<std::int8_t>(value(i));
   Transparent chooser;
-  chooser.tableSize = c.size;
-  chooser.from = c.from;
-  chooser.tablePosition = c.position;
+  chooser.setFrom(c.from);
+  chooser.drawFromTable(c.position, c.size);
   return chooser;
 }
 
 TEST(RefillBits, PacksSixBitsAnEntryLowestFirst) {
   ScratchDir dir;
   Transparent ones = chooserOver({64, 0, 0}, [](int) { return 1; });
-  refillBits(ones);
+  ones.refillBits();
   const std::uint32_t w0 = 1u | 1u << 6 | 1u << 12 | 1u << 18 | 1u << 24 | 1u << 30;
   const std::uint32_t w1 = 1u << 4 | 1u << 10 | 1u << 16 | 1u << 22 | 1u << 28;
   const std::uint32_t w2 = 1u << 2 | 1u << 8 | 1u << 14 | 1u << 20 | 1u << 26;
-  EXPECT_EQ(ones.bitBuffer, (std::array<std::uint32_t, 6>{w0, w1, w2, w0, w1, w2}));
+  EXPECT_EQ(ones.bitBuffer(), (std::array<std::uint32_t, 6>{w0, w1, w2, w0, w1, w2}));
   // 64..99 lose their high bit; all-ones entries fill every bit.
   Transparent high = chooserOver({32, 0, 0}, [](int) { return 99; });  // 99 = 0b1100011
-  refillBits(high);
+  high.refillBits();
   Transparent low = chooserOver({32, 0, 0}, [](int) { return 35; });  // 35 = 99 - 64
-  refillBits(low);
-  EXPECT_EQ(high.bitBuffer, low.bitBuffer);
+  low.refillBits();
+  EXPECT_EQ(high.bitBuffer(), low.bitBuffer());
   Transparent full = chooserOver({32, 0, 0}, [](int) { return 63; });
-  refillBits(full);
-  for (std::uint32_t w : full.bitBuffer) EXPECT_EQ(w, 0xFFFFFFFFu);
+  full.refillBits();
+  for (std::uint32_t w : full.bitBuffer()) EXPECT_EQ(w, 0xFFFFFFFFu);
   releaseRandomTable();
 }
 
 TEST(RefillBits, WrapsToFromWithABoundaryLine) {
   ScratchDir dir;
   Transparent two = chooserOver({64, 0, 0}, [](int i) { return i % 64; });
-  refillBits(two);
-  EXPECT_EQ(two.tablePosition, 32);
+  two.refillBits();
+  EXPECT_EQ(two.tablePosition(), 32);
   EXPECT_EQ(fileBytes("boundary.txt"), "");
-  refillBits(two);
-  EXPECT_EQ(two.tablePosition, 0);
+  two.refillBits();
+  EXPECT_EQ(two.tablePosition(), 0);
   EXPECT_EQ(fileBytes("boundary.txt"), "r >= table_size\r\n");
 
   // From 30 of 40: a stretch of 10 entries wraps three times in one refill.
   Transparent stretch = chooserOver({40, 30, 30}, [](int i) { return i; });
-  refillBits(stretch);
+  stretch.refillBits();
   EXPECT_EQ(fileBytes("boundary.txt"), "r >= table_size\r\nr >= table_size\r\nr >= table_size\r\n");
-  EXPECT_EQ(stretch.tablePosition, 32);
-  EXPECT_EQ(stretch.bitBuffer[0] & 63u, 30u);
+  EXPECT_EQ(stretch.tablePosition(), 32);
+  EXPECT_EQ(stretch.bitBuffer()[0] & 63u, 30u);
   releaseRandomTable();
 }
 
@@ -114,26 +110,28 @@ TEST(RefillBits, NeverReadsOutsideTheTable) {
   const RefillCase cases[] = {{10, 0, 10}, {10, 0, -1}, {10, 50, 5}, {10, -3, 9}, {10, 10, 10}};
   for (const RefillCase& c : cases) {
     Transparent chooser = chooserOver(c, [](int i) { return i + 1; });
-    refillBits(chooser);
-    EXPECT_GE(chooser.tablePosition, 0);
-    EXPECT_NE(chooser.bitBuffer[0], 0u);
+    chooser.refillBits();
+    EXPECT_GE(chooser.tablePosition(), 0);
+    EXPECT_NE(chooser.bitBuffer()[0], 0u);
   }
   // Entry 0 also when only the position is outside: a shifted table start below 0 or past
   // the end does not start at from.
   for (const RefillCase& c : {RefillCase{10, 50, 50}, RefillCase{10, 5, -4}, RefillCase{10, 5, 12}}) {
     Transparent outside = chooserOver(c, [](int i) { return i + 1; });
-    refillBits(outside);
-    EXPECT_EQ(outside.bitBuffer[0] & 63u, 1u) << c.from << " " << c.position;  // entry 0
+    outside.refillBits();
+    EXPECT_EQ(outside.bitBuffer()[0] & 63u, 1u) << c.from << " " << c.position;  // entry 0
   }
   // A table size beyond the table's entries, and an empty table.
   Transparent beyond = chooserOver({4, 0, 0}, [](int) { return 2; });
-  beyond.tableSize = 1000;
-  refillBits(beyond);
-  EXPECT_LT(beyond.tablePosition, 4);
-  Transparent empty = chooserOver({0, 0, 0}, [](int) { return 0; });
-  empty.bitBuffer.fill(7);
-  refillBits(empty);
-  EXPECT_EQ(empty.bitBuffer, (std::array<std::uint32_t, 6>{}));
+  beyond.drawFromTable(0, 1000);
+  beyond.refillBits();
+  EXPECT_LT(beyond.tablePosition(), 4);
+  Transparent empty = chooserOver({4, 0, 0}, [](int) { return 7; });
+  empty.refillBits();
+  ASSERT_NE(empty.bitBuffer(), (std::array<std::uint32_t, 6>{}));
+  randomTable.clear();
+  empty.refillBits();
+  EXPECT_EQ(empty.bitBuffer(), (std::array<std::uint32_t, 6>{}));
   releaseRandomTable();
 }
 

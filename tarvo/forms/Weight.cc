@@ -33,8 +33,8 @@ std::string labelCaption(int n) {
 }
 
 std::string designText(int n) {
-  static const char* const kSettings[] = {"400", "TV.LOG", "420", "123456", "-w-"};
-  return n <= 37 ? "14" : kSettings[n - kFromLine];
+  if (n <= 37) return "14";
+  return n <= kSettingLine ? defaultCsvLine("", n) : "-w-";
 }
 
 // The edits that the class library sizes by their font, and those that do not select
@@ -132,7 +132,7 @@ RunResult TOKRightDlg1::loadCsv() {
     return result;
   }
   values = valuesOfChooser(chooser);
-  showValues(chooser.logFileName, useFenly);
+  showValues(chooser.logFileName(), useFenly);
   result.code = RunResult::UNPICKED;
   return result;
 }
@@ -142,7 +142,7 @@ RunResult TOKRightDlg1::preparePick(const std::string& fileName, Options& option
   weightBalls = options.weightBalls;
   return preparePickingSteps(fileName, options, [this](const PreparedPick& prepared) {
     values = valuesOfPreparation(prepared.chooser, prepared.tableStart);
-    showValues(prepared.chooser.logFileName, prepared.sixBits);
+    showValues(prepared.chooser.logFileName(), prepared.sixBits);
   });
 }
 

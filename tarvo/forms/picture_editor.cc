@@ -34,11 +34,11 @@ std::string markFor(int cellClass) {
   }
 }
 
-PictureEditor::PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
-                             Picture& changeMap)
+PictureEditor::PictureEditor(EditorView& view, const EditorSettings& settings, Picture& edited,
+                             Picture& changes)
     : view_(view),
-      picture_(picture),
-      changeMap_(changeMap),
+      picture_(edited),
+      changeMap_(changes),
       mark_(markFor(settings.cellClass)),
       decrement_(settings.decrement),
       kun_(settings.decrement) {

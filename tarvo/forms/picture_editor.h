@@ -59,12 +59,12 @@ enum class CellFill { kNone, kNavy, kGray, kRed, kWindow };
 
 class PictureEditor {
  public:
-  // picture is the one the editor edits, fills from xbmBytes, snapshots and writes (the
-  // program hands it the global picture), changeMap the flags of its undo restores; both
-  // outlive the editor. view is told of every visible change. The constructor runs resetEditor, so
-  // the journal's files are made in the current directory.
-  PictureEditor(EditorView& view, const EditorSettings& settings, Picture& picture,
-                Picture& changeMap);
+  // edited is the picture the editor edits, fills from xbmBytes, snapshots and writes (the
+  // program hands it the global picture), changes the flags of its undo restores (the
+  // global changeMap); both outlive the editor. view is told of every visible change. The
+  // constructor runs resetEditor, so the journal's files are made in the current directory.
+  PictureEditor(EditorView& view, const EditorSettings& settings, Picture& edited,
+                Picture& changes);
 
   const EditorState& state() const { return state_; }
   Kun& kun() { return kun_; }

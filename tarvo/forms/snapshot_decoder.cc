@@ -44,7 +44,7 @@ bool walkRuns(const KunImage& image, int length, Rows& rows) {
 
 }  // namespace
 
-bool decodeSnapshot(const KunImage& image, int length, Picture& picture, Picture& changeMap,
+bool decodeSnapshot(const KunImage& image, int length, Picture& target, Picture& changes,
                     int& height, int& width) {
   Rows rows;
   if (!walkRuns(image, length, rows) || rows.markers == 0 || rows.widths[0] != 0) return false;
@@ -64,8 +64,8 @@ bool decodeSnapshot(const KunImage& image, int length, Picture& picture, Picture
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       unsigned char cell = rows.cells[next++];
-      changeMap.at(row, column) = cell != picture.at(row, column) ? 1 : 0;
-      picture.at(row, column) = cell;
+      changes.at(row, column) = cell != target.at(row, column) ? 1 : 0;
+      target.at(row, column) = cell;
     }
   }
   return true;

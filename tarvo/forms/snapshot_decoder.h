@@ -6,11 +6,11 @@
 #include "tarvo/kun.h"
 #include "tarvo/picture.h"
 
-// Decodes the first length bytes of image (8 header bytes, then the runs) into picture
-// and sets each cell's flag in changeMap (1 where the cell changed, else 0); height and
+// Decodes the first length bytes of image (8 header bytes, then the runs) into target
+// and sets each cell's flag in changes (1 where the cell changed, else 0); height and
 // width become the image's. Returns false and changes nothing when the image has no row
 // marker, a run before the first marker or a negative run, or a width above 40; when its
 // rows are not all as wide as the first, "error.txt" also names the first row that
 // differs.
-bool decodeSnapshot(const KunImage& image, int length, Picture& picture, Picture& changeMap,
+bool decodeSnapshot(const KunImage& image, int length, Picture& target, Picture& changes,
                     int& height, int& width);

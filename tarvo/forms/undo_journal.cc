@@ -79,13 +79,7 @@ void UndoJournal::reset() {
 bool UndoJournal::openUndoFiles() {
   // The two names on consecutive serials, which no other run takes meanwhile.
   TimeName::SerialLock lock;
-  std::array<TimeName, 2> namers;
-  for (TimeName& namer : namers) {
-    namer.separator = "-";
-    namer.prefix = namer.stem = "und";
-    namer.suffix = ".bin";
-    TimeName::readSerial();
-  }
+  std::array<TimeName, 2> namers = {TimeName("und", ".bin"), TimeName("und", ".bin")};
   for (File file : {kRecordFile, kSnapshotFile}) {
     undoNames_[file] = namers[file].name(true);
     closeWriter(file);

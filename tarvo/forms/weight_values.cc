@@ -19,10 +19,10 @@ int weightToInt(double weight) {
 
 WeightValues valuesOfChooser(const Pickable& chooser) {
   WeightValues values{};
-  for (int ball = 1; ball <= 37; ++ball) values[ball] = weightToInt(chooser.weight[ball]);
-  values[kFromLine] = chooser.from;
-  values[kRepeatLine] = chooser.repeat;
-  values[kSettingLine] = static_cast<int>(chooser.setting);
+  for (int ball = 1; ball <= 37; ++ball) values[ball] = weightToInt(chooser.weight(ball));
+  values[kFromLine] = chooser.from();
+  values[kRepeatLine] = chooser.repeat();
+  values[kSettingLine] = static_cast<int>(chooser.setting());
   return values;
 }
 
@@ -31,7 +31,7 @@ WeightValues valuesOfPreparation(const Pickable& chooser, int tableStart) {
   int start = std::max(tableStart, 0);
   values[kFromLine] = start;
   values[kRepeatLine] = static_cast<int>(std::clamp<long long>(
-      static_cast<long long>(chooser.lineCount) + start, INT_MIN, INT_MAX));
+      static_cast<long long>(chooser.lineCount()) + start, INT_MIN, INT_MAX));
   return values;
 }
 
@@ -44,9 +44,9 @@ WeightValues parseWeightEdits(const std::array<std::string, 42>& texts) {
   for (int ball = 1; ball <= 37; ++ball) {
     if (values[ball] < 0) values[ball] = 0;
   }
-  if (values[kFromLine] < 0) values[kFromLine] = 400;
-  if (values[kRepeatLine] < 0) values[kRepeatLine] = 420;
-  if (values[kSettingLine] < 0) values[kSettingLine] = 123456;
+  if (values[kFromLine] < 0) values[kFromLine] = kDefaultFrom;
+  if (values[kRepeatLine] < 0) values[kRepeatLine] = kDefaultRepeat;
+  if (values[kSettingLine] < 0) values[kSettingLine] = kDefaultSetting;
   return values;
 }
 

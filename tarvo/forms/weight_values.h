@@ -7,11 +7,11 @@
 #include <string>
 
 #include "picking/pickable.h"
+#include "picking/weights_file.h"
 
 // Indexed by the weights file's line: [1]..[37] the weights, [38] From, [39] always 0 (the
-// log name is text), [40] Repeat, [41] Setting; [0] always 0.
+// log name is text), [40] Repeat, [41] Setting (kFromLine .. kSettingLine); [0] always 0.
 using WeightValues = std::array<int, 42>;
-inline constexpr int kFromLine = 38, kLogLine = 39, kRepeatLine = 40, kSettingLine = 41;
 
 // The decimal text of value as stream insertion writes it ("-" for negatives, "0").
 std::string intToText(int value);
@@ -31,7 +31,7 @@ WeightValues valuesOfPreparation(const Pickable& chooser, int tableStart);
 
 // What "Pick" takes from the edits' texts (texts[n] of Edit<n>; texts[39] is not read):
 // each read as strtol in base 10 (0 without digits, saturating at the 32-bit bounds),
-// then a negative weight becomes 0, From 400, Repeat 420 and Setting 123456.
+// then a negative weight becomes 0, and a negative From, Repeat or Setting its default.
 WeightValues parseWeightEdits(const std::array<std::string, 42>& texts);
 
 // The 41 lines "01,<w>" .. "37,<w>", "From,", "Log,<log>", "Repeat,", "Setting," each ended

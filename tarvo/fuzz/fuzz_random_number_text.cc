@@ -9,7 +9,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::writeBinaryFile(kRandomNumberText, {reinterpret_cast<const char*>(data), size});
-  initDigitPairTable();
   int count = -1;
   if (!readRandomNumberText(count)) __builtin_trap();
   if (count < 0 || static_cast<std::size_t>(count) > size / 3) __builtin_trap();
@@ -17,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (entry < 0 || entry > 99) __builtin_trap();
   }
   Tint tint;
-  tint.tableSize = count;
-  tint.from = size > 0 ? data[0] - 64 : 0;
-  tint.tablePosition = tint.from;
-  for (int refill = 0; refill < 4; ++refill) refillBits(tint);
+  tint.setFrom(size > 0 ? data[0] - 64 : 0);
+  tint.drawFromTable(tint.from(), count);  // the first refill
+  for (int refill = 1; refill < 4; ++refill) tint.refillBits();
   releaseRandomTable();
   return 0;
 }

@@ -142,7 +142,9 @@ TEST_F(WeightTest, CreationWithoutAWeightsFileKeepsTheDesign) {
   EXPECT_EQ(dialog.Edits[1]->Text(), "14");
   EXPECT_EQ(dialog.Edits[38]->Text(), "400");
   EXPECT_EQ(dialog.Edits[39]->Text(), "TV.LOG");
+  EXPECT_EQ(dialog.Edits[40]->Text(), "420");
   EXPECT_EQ(dialog.Edits[41]->Text(), "123456");
+  EXPECT_EQ(dialog.Edits[42]->Text(), "-w-");
   // "Weight: NO_CSV" first, then the failed load's own message over it.
   EXPECT_EQ(fileBytes("error.txt"), "ifstream csv_file(TARVO_CSV)\r\n");
   EXPECT_EQ(dialog.loadCsv().code, RunResult::NOT_LOADED);
@@ -333,11 +335,11 @@ TEST(WeightValues, PreparationStartNeverBelowZero) {
   };
   for (const Case& c : cases) {
     Weight chooser;
-    chooser.weight[1] = 12.7;
-    chooser.from = c.from;
-    chooser.repeat = c.repeat;
-    chooser.lineCount = c.lineCount;
-    chooser.setting = 0;
+    chooser.setWeight(1, 12.7);
+    chooser.setFrom(c.from);
+    chooser.setRepeat(c.repeat);
+    chooser.setLineCount(c.lineCount);
+    chooser.setSetting(0);
     WeightValues values = valuesOfPreparation(chooser, c.start);
     EXPECT_EQ(values[kFromLine], c.shownFrom) << c.start;
     EXPECT_EQ(values[kRepeatLine], c.shownRepeat) << c.start;
