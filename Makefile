@@ -44,8 +44,8 @@ demo: deps
 	@bash scripts/demo.sh
 
 # The tests of the two builds run one after the other, and the fuzzers after them: the window
-# tests wait on the screen with fixed pauses, which a second test run or the fuzzers beside
-# them made them miss on the shared machine.
+# tests wait for the window's once-a-second timer, whose ticks a second test run or the
+# fuzzers beside them made late on a busy machine.
 test:
 	$(MAKE) --no-print-directory -j $(JOBS) build build-asan build-fuzz
 	$(MAKE) --no-print-directory check check-asan
